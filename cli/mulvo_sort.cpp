@@ -1,0 +1,106 @@
+// mulvo-sort: checks and sorts a camp from the command line with the very
+// same runs as the desktop program's two buttons.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "engine.h"
+#include "model/report_drain.h"
+#include "model/run_state.h"
+
+namespace {
+
+enum ExitStatus { kPassed = 0, kCheckFailed = 1, kUsage = 2, kWriteFailed = 3 };
+
+const char* kExitStatuses =
+    "Exit status:\n"
+    "  0  the check passed (and the output grid, when asked for, was written)\n"
+    "  1  the check failed: a grid could not be opened, a grid holds an empty\n"
+    "     line, or the data check found errors (the report says which)\n"
+    "  2  usage error\n"
+    "  3  the output grid could not be written\n";
+
+struct Options {
+    std::string trackA, trackB, participants, output;
+    bool best = false;
+};
+
+// Prints what the report pane would show, flush by flush.
+class PaneEcho {
+public:
+    void flush(bool replace) {
+        std::string text = flushReport(replace);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        if (!text.empty()) lastChar_ = text.back();
+    }
+    void finish() {
+        if (lastChar_ != '\n') std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+
+private:
+    char lastChar_ = '\n';
+};
+
+int run(const Options& options) {
+    resetRunState();
+    trackAfile = options.trackA;
+    trackBfile = options.trackB;
+    participantFile = options.participants;
+    outputFile = options.output;
+    useBestAssignment = options.best;
+
+    PaneEcho echo;
+    FlushFn flush = [&echo](bool replace) { echo.flush(replace); };
+    BellFn noBell = [] {};
+
+    int status = kPassed;
+    if (checkRun(flush, noBell) != CheckOutcome::Passed) {
+        status = kCheckFailed;
+    } else if (!options.output.empty() &&
+               sortRun(flush, noBell) == SortOutcome::WriteFailed) {
+        status = kWriteFailed;
+    }
+    echo.finish();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Checks the three grids of a camp exactly as \"Check Data for Errors\" does, "
+                 "prints the report, and, when the check passes and --output is given, sorts "
+                 "and writes the output grid as \"Sort and Write to Output Grid Destination\" "
+                 "does.",
+                 "mulvo-sort"};
+    Options options;
+    app.add_option("--track-a", options.trackA, "the Track A grid (CSV)")
+        ->required()->type_name("FILE");
+    app.add_option("--track-b", options.trackB, "the Track B grid (CSV)")
+        ->required()->type_name("FILE");
+    app.add_option("--participants", options.participants, "the participant grid (CSV)")
+        ->required()->type_name("FILE");
+    app.add_option("--output", options.output,
+                   "sort after a passing check and write the output grid to FILE")
+        ->type_name("FILE");
+    app.add_flag("--best", options.best,
+                 "sort with the best assignment (fewest unmet minimums, maximums and "
+                 "choices, then the least total Happy Number) instead of the sort rounds");
+    app.footer(kExitStatuses);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return kUsage;
+    }
+    if (options.output.empty() && app.count("--output") > 0) {
+        std::cerr << "mulvo-sort: --output needs a file name\n";
+        return kUsage;
+    }
+    return run(options);
+}

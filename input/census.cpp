@@ -1,0 +1,2 @@
+#include "input/census.h"
+int countStuff() { return 0; }  // TODO(stub)

@@ -1,0 +1,8 @@
+#ifndef MULVO_INPUT_CENSUS_H
+#define MULVO_INPUT_CENSUS_H
+
+// Counts the rows of the three grids into the six counts. Returns how many
+// of the grids could not be opened (0 to 3) and reports each of them.
+int countStuff();
+
+#endif

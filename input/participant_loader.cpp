@@ -1,0 +1,2 @@
+#include "input/participant_loader.h"
+void loadCampers(camper*, camper*, track*, track*) {}  // TODO(stub)

@@ -1,0 +1,25 @@
+#include "model/track.h"
+
+#include <utility>
+
+std::string track::name() { return name_; }
+int track::min() { return min_; }
+int track::max() { return max_; }
+int track::currentCount() { return currentCount_; }
+void track::addOne() { ++currentCount_; }
+void track::subtractOne() { --currentCount_; }
+void track::hasThisMany(int n) { currentCount_ = n; }
+void track::setName(std::string name) { name_ = std::move(name); }
+
+int track::happy() {
+    if (currentCount_ < min_) return currentCount_ - min_;
+    if (currentCount_ > max_) return currentCount_ - max_;
+    return 0;
+}
+
+void track::addNewTrack(std::string name, int minimum, int maximum) {
+    name_ = std::move(name);
+    min_ = minimum;
+    max_ = maximum;
+    currentCount_ = 0;
+}

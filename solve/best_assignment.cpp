@@ -1,0 +1,2 @@
+#include "solve/best_assignment.h"
+void findBestAssignment(camper*, track*, track*) {}  // TODO(stub)

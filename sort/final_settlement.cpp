@@ -1,0 +1,2 @@
+#include "sort/final_settlement.h"
+void giveUp(camper*, track*, track*) {}  // TODO(stub)

@@ -1,0 +1,36 @@
+#ifndef MULVO_TESTS_TEST_SUPPORT_H
+#define MULVO_TESTS_TEST_SUPPORT_H
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+// A folder of its own for each test, removed afterwards.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    // Writes the bytes to a file in the folder and returns its path.
+    std::string write(const std::string& name, const std::string& bytes) const;
+
+private:
+    std::string path_;
+};
+
+std::string readFile(const std::string& path);
+std::string fixturePath(const std::string& relative);  // below tests/
+
+// Every engine test starts from the state at start-up.
+class RunStateTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The report buffer's text so far, emptied.
+    std::string takeReport();
+};
+
+#endif
