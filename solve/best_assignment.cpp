@@ -1,2 +1,14 @@
 #include "solve/best_assignment.h"
-void findBestAssignment(camper*, track*, track*) {}  // TODO(stub)
+
+#include "model/run_state.h"
+#include "solve/apply_assignment.h"
+#include "solve/camp_options.h"
+#include "solve/camp_solution.h"
+#include "solve/solution_summary.h"
+
+void findBestAssignment(camper* campers, track* trackAs, track* trackBs) {
+    CampOptions camp = extractCampOptions(campers, trackAs, trackBs);
+    CampSolution solution = solveCamp(camp);
+    applyAssignment(camp, solution.assignment, campers);
+    window << solutionSummary(camp, solution);
+}

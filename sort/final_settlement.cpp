@@ -1,2 +1,140 @@
 #include "sort/final_settlement.h"
-void giveUp(camper*, track*, track*) {}  // TODO(stub)
+
+#include <ostream>
+#include <string>
+
+#include "model/compare.h"
+#include "model/run_state.h"
+#include "sort/tallies.h"
+
+namespace {
+
+const char* const kBullet = "\xE2\x80\xA2 ";
+const char* const kSeparator = "-----------------------\n";
+
+// One line per track; returns how many tracks are still outside their bounds.
+int reportSlotCounts(const std::string& letter, track* tracks, int entries) {
+    int outOfBounds = 0;
+    for (int t = 1; t <= entries; ++t) {
+        std::string name = tracks[t].name();
+        int h = tracks[t].happy();
+        window << kBullet << name;
+        if (h > 0) {
+            window << " - " << letter << " still has " << h << " too many campers.\n";
+            ++outOfBounds;
+        } else if (h < 0) {
+            window << " - " << letter << " still has " << -h << " too few campers.\n";
+            ++outOfBounds;
+        } else {
+            window << " - " << letter << " could lose " << checkRemovalBuffer(name, letter, tracks)
+                   << " campers or take " << checkAdditionBuffer(name, letter, tracks)
+                   << " campers (has " << tracks[t].currentCount() << ").\n";
+        }
+    }
+    return outOfBounds;
+}
+
+int reportFinalCounts(track* trackAs, track* trackBs) {
+    window << "Reporting final counts!\n" << kSeparator;
+    return reportSlotCounts("A", trackAs, numberOfTrackA) +
+           reportSlotCounts("B", trackBs, numberOfTrackB);
+}
+
+int reportSameTracks(camper* campers) {
+    int found = 0;
+    for (int c = 1; c <= numberOfCampers; ++c) {
+        if (caseInsCompare(campers[c].currentTrackA(), campers[c].currentTrackB())) {
+            window << kBullet << campers[c].name() << " still has the same two tracks. ("
+                   << campers[c].currentTrackA() << ")\n";
+            ++found;
+        }
+    }
+    return found;
+}
+
+// One line for every canceled entry the camper's track matches, so a name
+// listed twice is reported twice.
+int reportCanceled(camper& c, const std::string& letter, const std::string& held,
+                   track* canceled, int entries) {
+    int found = 0;
+    for (int t = 1; t <= entries; ++t) {
+        if (caseInsCompare(canceled[t].name(), held)) {
+            window << kBullet << c.name() << " is still assigned to a canceled track " << letter
+                   << ". (" << held << ")\n";
+            ++found;
+        }
+    }
+    return found;
+}
+
+int reportAllCanceled(camper* campers) {
+    int found = 0;
+    for (int c = 1; c <= numberOfCampers; ++c) {
+        found += reportCanceled(campers[c], "A", campers[c].currentTrackA(),
+                                canceledTrackAs.get(), numberOfCanceledTrackA);
+        found += reportCanceled(campers[c], "B", campers[c].currentTrackB(),
+                                canceledTrackBs.get(), numberOfCanceledTrackB);
+    }
+    return found;
+}
+
+bool namesAny(const std::string& held, track* tracks, int entries) {
+    for (int t = 1; t <= entries; ++t) {
+        if (caseInsCompare(tracks[t].name(), held)) return true;
+    }
+    return false;
+}
+
+// A camper left on "blank", or on a track only the other slot offers, would
+// otherwise reach the output grid without a track nobody was told about.
+int reportNoTrack(camper& c, const std::string& letter, const std::string& held, track* running,
+                  int runningEntries, track* canceled, int canceledEntries) {
+    if (namesAny(held, running, runningEntries) || namesAny(held, canceled, canceledEntries)) {
+        return 0;
+    }
+    window << kBullet << c.name() << " still has no track " << letter << ". (" << held << ")\n";
+    return 1;
+}
+
+int reportAllNoTrack(camper* campers, track* trackAs, track* trackBs) {
+    int found = 0;
+    for (int c = 1; c <= numberOfCampers; ++c) {
+        found += reportNoTrack(campers[c], "A", campers[c].currentTrackA(), trackAs,
+                               numberOfTrackA, canceledTrackAs.get(), numberOfCanceledTrackA);
+        found += reportNoTrack(campers[c], "B", campers[c].currentTrackB(), trackBs,
+                               numberOfTrackB, canceledTrackBs.get(), numberOfCanceledTrackB);
+    }
+    return found;
+}
+
+void reportFinalProblems(camper* campers, track* trackAs, track* trackBs, int errors) {
+    window << "\nReporting any final problems with sort ...\n" << kSeparator;
+    errors += reportSameTracks(campers);
+    errors += reportAllCanceled(campers);
+    errors += reportAllNoTrack(campers, trackAs, trackBs);
+    window << kBullet << errors
+           << " final errors found. This number includes errors regarding "
+              "overfilled/underfilled tracks (see above) or campers with unacceptable "
+              "assignments.\n";
+}
+
+void reportAverage(camper* campers) {
+    window << kBullet << "Average Happy Number: ";
+    if (numberOfCampers > 0) {
+        double sum = 0.0;
+        for (int c = 1; c <= numberOfCampers; ++c) sum += static_cast<double>(campers[c].happyPoints());
+        window << sum / static_cast<double>(numberOfCampers) << std::endl;
+    } else {
+        // 0 over 0 campers has no meaning an organiser could use.
+        window << "n/a\n";
+    }
+    window << kSeparator;
+}
+
+}  // namespace
+
+void giveUp(camper* campers, track* trackAs, track* trackBs) {
+    int errors = reportFinalCounts(trackAs, trackBs);
+    reportFinalProblems(campers, trackAs, trackBs, errors);
+    reportAverage(campers);
+}

@@ -1,0 +1,5 @@
+#include "app/bell.h"
+
+#include <wx/utils.h>
+
+BellHook ringBell = wxBell;

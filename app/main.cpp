@@ -1,0 +1,4 @@
+// The toolkit's entry point: creates the application object and runs it.
+#include "app/mulvotoolkitapp.h"
+
+wxIMPLEMENT_APP(MulvotoolkitApp);

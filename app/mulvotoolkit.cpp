@@ -1,0 +1,155 @@
+#include "app/mulvotoolkit.h"
+
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/icon.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+#include <wx/valtext.h>
+
+#include "app/pane_text.h"
+#include "app/welcome_text.h"
+
+wxIMPLEMENT_CLASS(MULVOToolkit, wxFrame);
+
+namespace {
+
+constexpr int kBorder = 5;
+constexpr long kOpenGridStyle = wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL;
+constexpr long kSaveGridStyle = wxFLP_SAVE | wxFLP_OVERWRITE_PROMPT | wxFLP_USE_TEXTCTRL;
+// The wildcard is a pattern, not a word: it is never translated.
+const wxString kGridWildcard = wxT("*.csv");
+
+// A framed group whose box is a sibling of the controls it frames.
+wxStaticBoxSizer* addGroup(wxWindow* window, wxSizer* parent, const wxString& label,
+                           int orientation) {
+    wxStaticBox* box = new wxStaticBox(window, wxID_ANY, label);
+    wxStaticBoxSizer* group = new wxStaticBoxSizer(box, orientation);
+    parent->Add(group, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
+    return group;
+}
+
+wxFilePickerCtrl* addGridPicker(wxWindow* window, wxSizer* group, wxWindowID id,
+                                const wxString& message, int width, int alignment) {
+    wxFilePickerCtrl* picker =
+        new wxFilePickerCtrl(window, id, wxEmptyString, message, kGridWildcard,
+                             wxDefaultPosition, wxSize(width, -1), kOpenGridStyle);
+    group->Add(picker, 0, alignment | wxALL, kBorder);
+    return picker;
+}
+
+wxButton* addButton(wxWindow* window, wxSizer* group, wxWindowID id, const wxString& label,
+                    const wxString& toolTip) {
+    wxButton* button = new wxButton(window, id, label);
+    if (MULVOToolkit::ShowToolTips()) button->SetToolTip(toolTip);
+    button->Enable(false);
+    group->Add(button, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
+    return button;
+}
+
+}  // namespace
+
+MULVOToolkit::MULVOToolkit() { Init(); }
+
+MULVOToolkit::MULVOToolkit(wxWindow* parent, wxWindowID id, const wxString& caption,
+                           const wxPoint& pos, const wxSize& size, long style) {
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+bool MULVOToolkit::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
+                          const wxPoint& pos, const wxSize& size, long style) {
+    wxFrame::Create(parent, id, caption, pos, size, style, wxFrameNameStr);
+    SetBackgroundColour(wxColour(255, 255, 255));
+    CreateControls();
+    // Without its file the window keeps the toolkit's default icon.
+    wxIcon icon = GetIconResource(wxT("myicon.ico"));
+    if (icon.IsOk()) SetIcon(icon);
+    GetSizer()->SetSizeHints(this);
+    Centre();
+    return true;
+}
+
+MULVOToolkit::~MULVOToolkit() {}
+
+void MULVOToolkit::Init() {}
+
+void MULVOToolkit::CreateControls() {
+    wxBoxSizer* topSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(topSizer);
+    wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
+    topSizer->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
+
+    wxTextCtrl* pane =
+        new wxTextCtrl(this, ID_TEXTCTRL, welcomeText(), wxDefaultPosition, wxSize(450, 450),
+                       wxTE_MULTILINE | wxTE_READONLY | wxSIMPLE_BORDER);
+    pane->SetBackgroundColour(wxColour(255, 255, 128));
+    row->Add(pane, 1, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+
+    wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
+    row->Add(column, 0, wxALL, kBorder);
+
+    wxStaticBoxSizer* selection = addGroup(this, column, _("Grid Selection"), wxVERTICAL);
+    addGridPicker(this, addGroup(this, selection, _("Track A"), wxHORIZONTAL),
+                  ID_TRACKAFILEBUTTON, _("Choose Track A Grid ..."), 400,
+                  wxALIGN_CENTER_VERTICAL);
+    addGridPicker(this, addGroup(this, selection, _("Track B"), wxHORIZONTAL),
+                  ID_TRACKBFILEBUTTON, _("Choose Track B Grid ..."), 213,
+                  wxALIGN_CENTER_VERTICAL);
+    addGridPicker(this, addGroup(this, selection, _("Participants"), wxVERTICAL),
+                  ID_PARTICIPANTFILEBUTTON, _("Choose Participant Grid ..."), 213,
+                  wxALIGN_CENTER_HORIZONTAL);
+
+    wxStaticBitmap* logo = new wxStaticBitmap(this, wxID_STATIC,
+                                              GetBitmapResource(wxT("logo.jpg")),
+                                              wxDefaultPosition, wxSize(171, 63), 0);
+    column->Add(logo, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
+
+    wxStaticBoxSizer* analysis = addGroup(this, column, _("Grid Analysis"), wxVERTICAL);
+    addButton(this, analysis, ID_CHECKDATA, _("Check Data for Errors"),
+              _("This will check the files for anything that may result in a "
+                "less-than-successful sort"));
+    wxStaticBoxSizer* destination =
+        addGroup(this, analysis, _("Sorted Output Grid Destination"), wxHORIZONTAL);
+    wxFilePickerCtrl* output =
+        new wxFilePickerCtrl(this, ID_FILECTRL, wxEmptyString, wxEmptyString, kGridWildcard,
+                             wxDefaultPosition, wxDefaultSize, kSaveGridStyle);
+    output->Enable(false);
+    destination->Add(output, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+
+    wxCheckBox* best = new wxCheckBox(this, ID_BESTASSIGNMENT, _("Find the best assignment"));
+    if (ShowToolTips()) {
+        best->SetToolTip(_("Sort by the best possible assignment: the fewest tracks outside "
+                           "their bounds and campers without a track, then the lowest total "
+                           "Happy Number"));
+    }
+    best->Enable(false);
+    analysis->Add(best, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
+
+    addButton(this, analysis, ID_SORTDATA, _("Sort and Write to Output Grid Destination"),
+              _("This will actually sort campers and output a file "));
+
+    // Shows paneText at every transfer; the welcome text stays until then.
+    pane->SetValidator(wxTextValidator(wxFILTER_NONE, &paneText));
+}
+
+bool MULVOToolkit::ShowToolTips() { return true; }
+
+wxBitmap MULVOToolkit::GetBitmapResource(const wxString& name) {
+    if (name == wxT("logo.jpg")) {
+        wxBitmap bitmap(wxT("logo.jpg"), wxBITMAP_TYPE_JPEG);
+        return bitmap;
+    }
+    return wxNullBitmap;
+}
+
+wxIcon MULVOToolkit::GetIconResource(const wxString& name) {
+    if (name == wxT("myicon.ico")) {
+        wxIcon icon(wxT("myicon.ico"), wxBITMAP_TYPE_ICO);
+        return icon;
+    }
+    return wxNullIcon;
+}

@@ -1,0 +1,71 @@
+#ifndef MULVO_APP_MULVOTOOLKIT_H
+#define MULVO_APP_MULVOTOOLKIT_H
+
+#include <wx/filepicker.h>
+#include <wx/frame.h>
+#include <wx/intl.h>
+
+// Control identifiers; the event table binds its handlers by these numbers.
+enum {
+    ID_MULVOTOOLKIT = 10000,
+    ID_TRACKAFILEBUTTON = 10001,
+    ID_FILECTRL = 10002,
+    ID_TEXTCTRL = 10005,
+    ID_CHECKDATA = 10006,
+    ID_SORTDATA = 10007,
+    ID_TRACKBFILEBUTTON = 10008,
+    ID_PARTICIPANTFILEBUTTON = 10009,
+    ID_BESTASSIGNMENT = 10010,
+};
+
+// A fixed layout: the window can be neither resized nor maximised.
+constexpr long kMainWindowStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
+// Asked for at start-up; fitting the window to its layout replaces it.
+const wxSize kMainWindowRequestedSize(750, 510);
+
+// The one window: a report pane, the three grid pickers, the logo and the
+// analysis group. It keeps no data; every value lives in the run state.
+class MULVOToolkit : public wxFrame {
+    wxDECLARE_CLASS(MULVOToolkit);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    MULVOToolkit();
+    MULVOToolkit(wxWindow* parent, wxWindowID id = ID_MULVOTOOLKIT,
+                 const wxString& caption = _("MULVO Toolkit"),
+                 const wxPoint& pos = wxDefaultPosition,
+                 const wxSize& size = kMainWindowRequestedSize, long style = kMainWindowStyle);
+
+    bool Create(wxWindow* parent, wxWindowID id = ID_MULVOTOOLKIT,
+                const wxString& caption = _("MULVO Toolkit"),
+                const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = kMainWindowRequestedSize, long style = kMainWindowStyle);
+
+    ~MULVOToolkit();
+
+    void Init();
+    void CreateControls();
+
+    // Drains the report buffer into the report pane: replace true puts the
+    // flushed text in place of the pane's text, false appends it.
+    void writeToTerm(bool replace);
+
+    void OnTrackafilebuttonFilePickerChanged(wxFileDirPickerEvent& event);
+    void OnTrackbfilebuttonFilePickerChanged(wxFileDirPickerEvent& event);
+    void OnParticipantfilebuttonFilePickerChanged(wxFileDirPickerEvent& event);
+    void OnCheckdataClick(wxCommandEvent& event);
+    void OnCheckdataUpdate(wxUpdateUIEvent& event);
+    void OnFilectrlFilePickerChanged(wxFileDirPickerEvent& event);
+    void OnFilectrlUpdate(wxUpdateUIEvent& event);
+    void OnSortdataClick(wxCommandEvent& event);
+    void OnSortdataUpdate(wxUpdateUIEvent& event);
+    void OnBestassignmentClick(wxCommandEvent& event);
+    void OnBestassignmentUpdate(wxUpdateUIEvent& event);
+
+    wxBitmap GetBitmapResource(const wxString& name);
+    wxIcon GetIconResource(const wxString& name);
+
+    static bool ShowToolTips();
+};
+
+#endif

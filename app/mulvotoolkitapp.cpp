@@ -1,0 +1,37 @@
+#include "app/mulvotoolkitapp.h"
+
+#include <wx/imagbmp.h>
+#include <wx/image.h>
+#include <wx/imaggif.h>
+#include <wx/imagjpeg.h>
+#include <wx/imagpng.h>
+#include <wx/imagxpm.h>
+
+#include "app/mulvotoolkit.h"
+
+wxIMPLEMENT_CLASS(MulvotoolkitApp, wxApp);
+
+wxBEGIN_EVENT_TABLE(MulvotoolkitApp, wxApp)
+wxEND_EVENT_TABLE()
+
+MulvotoolkitApp::MulvotoolkitApp() { Init(); }
+
+void MulvotoolkitApp::Init() {}
+
+bool MulvotoolkitApp::OnInit() {
+    wxImage::AddHandler(new wxXPMHandler);
+    wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxJPEGHandler);
+    wxImage::AddHandler(new wxGIFHandler);
+    // GTK loads icons through wxImage too: without the icon decoder
+    // "myicon.ico" could never be read.
+    wxImage::AddHandler(new wxICOHandler);
+
+    MULVOToolkit* mainWindow = new MULVOToolkit(nullptr, ID_MULVOTOOLKIT, _("MULVO Toolkit"),
+                                                wxDefaultPosition, kMainWindowRequestedSize,
+                                                kMainWindowStyle);
+    mainWindow->Show(true);
+    return true;
+}
+
+int MulvotoolkitApp::OnExit() { return wxApp::OnExit(); }

@@ -1,0 +1,3 @@
+#include "app/pane_text.h"
+
+wxString paneText;

@@ -1,0 +1,27 @@
+#include "app/welcome_text.h"
+
+#include <wx/intl.h>
+
+// Build settings (see app/CMakeLists.txt); UTF-8, so a signature may carry
+// any name.
+#ifndef MULVO_INSTRUCTIONS_ADDRESS
+#define MULVO_INSTRUCTIONS_ADDRESS ""
+#endif
+#ifndef MULVO_BUG_REPORT_ADDRESS
+#define MULVO_BUG_REPORT_ADDRESS ""
+#endif
+#ifndef MULVO_SIGNATURE
+#define MULVO_SIGNATURE ""
+#endif
+
+wxString welcomeText() {
+    wxString text = _("Welcome to MULVO Toolkit Version 1.0!\n\nTo get started, select your "
+                      "three input grids. Menu options will be made available as they "
+                      "become appropriate.\n\nFor more detailed instructions please visit ");
+    text += wxString::FromUTF8(MULVO_INSTRUCTIONS_ADDRESS);
+    text += _("\n\nThank you for your help in improving this program. Report any bugs to ");
+    text += wxString::FromUTF8(MULVO_BUG_REPORT_ADDRESS);
+    text += _("\n\n- ");
+    text += wxString::FromUTF8(MULVO_SIGNATURE);
+    return text;
+}

@@ -1,0 +1,10 @@
+#ifndef MULVO_APP_WELCOME_TEXT_H
+#define MULVO_APP_WELCOME_TEXT_H
+
+#include <wx/string.h>
+
+// What the report pane shows until the first check: where to read the
+// instructions and where to report bugs (both set when the program is built).
+wxString welcomeText();
+
+#endif

@@ -1,0 +1,150 @@
+#include "camp_generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct TrackRow {
+    std::string name;
+    int min = 0;
+    int max = 0;
+};
+
+struct Camp {
+    std::vector<std::string> names;      // every track name a camper may choose
+    std::vector<double> popularity;      // relative weight of each name
+    std::vector<int> trackA, trackB;     // indices into names, per slot
+    std::vector<TrackRow> rowsA, rowsB;
+    std::vector<std::vector<int>> choices;  // per camper; -1 is "blank"
+    int adults = 0;
+};
+
+std::string numbered(const char* prefix, int n) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s %04d", prefix, n);
+    return text;
+}
+
+// Camp-like names of many lengths: big camps run several groups of one
+// activity ("Archery 3").
+std::string activityName(int n) {
+    static const char* const kActivities[] = {
+        "Archery", "Worship Band", "Drama", "Ultimate Frisbee", "Rock Climbing", "Photography",
+        "Pottery", "Cooking", "Creative Writing", "Volleyball", "Creek Hiking", "Painting",
+        "Basketball", "Soccer", "Canoeing", "Swimming", "Woodworking", "Robotics", "Dance",
+        "Choir", "Film Making", "Chess", "Gardening", "Horseback Riding", "Fishing",
+        "Orienteering", "Knitting", "Juggling", "Guitar", "Puppetry", "Stargazing", "Baking",
+        "Tennis", "Kickball", "First Aid", "Sign Language", "Yoga", "Mural Art", "Debate",
+        "Leather Craft"};
+    const int kinds = static_cast<int>(sizeof kActivities / sizeof kActivities[0]);
+    std::string name = kActivities[(n - 1) % kinds];
+    int group = (n - 1) / kinds + 1;
+    return n > kinds ? name + " " + std::to_string(group) : name;
+}
+
+// Shared tracks run in both slots under one name; the slot-only ones are
+// split evenly between the two slots.
+void nameTracks(const CampSpec& spec, Camp& camp, std::mt19937& rng) {
+    int shared = spec.tracksPerSlot - spec.slotOnlyTracks;
+    std::uniform_real_distribution<double> weight(0.5, 1.5);
+    auto add = [&](std::string name) {
+        camp.names.push_back(std::move(name));
+        camp.popularity.push_back(weight(rng));
+        return static_cast<int>(camp.names.size()) - 1;
+    };
+    for (int i = 1; i <= shared; ++i) {
+        int index = add(activityName(i));
+        camp.trackA.push_back(index);
+        camp.trackB.push_back(index);
+    }
+    for (int i = 1; i <= spec.slotOnlyTracks; ++i) camp.trackA.push_back(add("Morning " + activityName(i)));
+    for (int i = 1; i <= spec.slotOnlyTracks; ++i) camp.trackB.push_back(add("Afternoon " + activityName(i)));
+}
+
+void chooseTracks(int campers, Camp& camp, std::mt19937& rng) {
+    std::discrete_distribution<int> pick(camp.popularity.begin(), camp.popularity.end());
+    std::uniform_int_distribution<int> percent(0, 99);
+    int distinct = std::min<int>(5, static_cast<int>(camp.names.size()));
+    camp.choices.assign(campers, {});
+    for (auto& list : camp.choices) {
+        // One camper in fifty leaves the last choice empty.
+        int wanted = percent(rng) < 2 ? distinct - 1 : distinct;
+        while (static_cast<int>(list.size()) < wanted) {
+            int name = pick(rng);
+            if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+        }
+        list.resize(5, -1);
+    }
+}
+
+// Bounds around the fair share, then lowered where demand would force a
+// cancellation, so the check passes.
+std::vector<TrackRow> boundTracks(const std::vector<int>& slot, const std::vector<int>& demand,
+                                  const Camp& camp, int campers, std::mt19937& rng) {
+    double share = static_cast<double>(campers) / static_cast<double>(slot.size());
+    std::uniform_real_distribution<double> low(0.3, 0.7), high(1.4, 1.9);
+    std::vector<TrackRow> rows;
+    for (int index : slot) {
+        TrackRow row{camp.names[index], static_cast<int>(share * low(rng)),
+                     static_cast<int>(std::ceil(share * high(rng)))};
+        row.min = std::max(0, std::min(row.min, demand[index] - 1));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void writeTrackGrid(const std::string& path, const std::vector<TrackRow>& rows) {
+    std::ofstream out(path);
+    out << "Track,Minimum,Maximum\n";
+    for (const TrackRow& row : rows) out << row.name << ',' << row.min << ',' << row.max << '\n';
+}
+
+void writeParticipantGrid(const std::string& path, const Camp& camp) {
+    static const char* const kAdultMarks[] = {"adult", "NA", "n/a"};
+    std::ofstream out(path);
+    out << "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,Choice 5,Notes\n";
+    int campers = static_cast<int>(camp.choices.size());
+    for (int i = 0; i < campers; ++i) {
+        out << numbered("Camper", i + 1) << ',' << (i % 2 ? 'M' : 'F') << ',' << 6 + i % 7
+            << ",Church " << i % 17 << ",Group " << i % 23;
+        for (int choice : camp.choices[i])
+            out << ',' << (choice < 0 ? std::string("blank") : camp.names[choice]);
+        out << ",\n";
+    }
+    for (int i = 0; i < camp.adults; ++i) {
+        out << numbered("Leader", i + 1) << ",F," << kAdultMarks[i % 3] << ",Church " << i % 17
+            << ",Group " << i % 23 << ",blank,blank,blank,blank,blank,staff\n";
+    }
+}
+
+}  // namespace
+
+CampFiles writeCamp(const CampSpec& spec, const std::string& folder) {
+    std::mt19937 rng(spec.seed);
+    Camp camp;
+    camp.adults = spec.participants / 50;
+    int campers = spec.participants - camp.adults;
+    nameTracks(spec, camp, rng);
+    chooseTracks(campers, camp, rng);
+
+    std::vector<int> demand(camp.names.size(), 0);
+    for (const auto& list : camp.choices)
+        for (int choice : list)
+            if (choice >= 0) ++demand[choice];
+    camp.rowsA = boundTracks(camp.trackA, demand, camp, campers, rng);
+    camp.rowsB = boundTracks(camp.trackB, demand, camp, campers, rng);
+
+    std::string stem = folder + "/camp_" + std::to_string(spec.participants) + "_" +
+                       std::to_string(spec.tracksPerSlot) + "_" +
+                       std::to_string(spec.slotOnlyTracks);
+    CampFiles files{stem + "_track_a.csv", stem + "_track_b.csv", stem + "_participants.csv"};
+    writeTrackGrid(files.trackA, camp.rowsA);
+    writeTrackGrid(files.trackB, camp.rowsB);
+    writeParticipantGrid(files.participants, camp);
+    return files;
+}

@@ -1,0 +1,23 @@
+#ifndef MULVO_BENCH_CAMP_GENERATOR_H
+#define MULVO_BENCH_CAMP_GENERATOR_H
+
+#include <string>
+
+// A synthetic camp that passes the data check: every track is chosen more
+// often than its minimum, the minimums fit the campers and the maximums hold
+// them. The same spec always gives the same grids.
+struct CampSpec {
+    int participants = 1000;    // campers and adults together
+    int tracksPerSlot = 20;     // open tracks in each of Track A and Track B
+    int slotOnlyTracks = 0;     // of those, how many run in one slot only
+    unsigned seed = 1;
+};
+
+struct CampFiles {
+    std::string trackA, trackB, participants;
+};
+
+// Writes the three grids into the folder and returns their paths.
+CampFiles writeCamp(const CampSpec& spec, const std::string& folder);
+
+#endif

@@ -1,0 +1,85 @@
+#include "camp_results.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+long happyTotalOfGrid(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);  // header
+    long total = 0;
+    while (std::getline(in, line)) {
+        std::string::size_type comma = line.rfind(',');
+        if (comma != std::string::npos) total += std::atol(line.c_str() + comma + 1);
+    }
+    return total;
+}
+
+int finalErrorsOfReport(const std::string& report) {
+    static const std::string kTail = " final errors found.";
+    static const std::string kBullet = "\xE2\x80\xA2 ";
+    std::string::size_type tail = report.rfind(kTail);
+    if (tail == std::string::npos) return -1;
+    std::string::size_type bullet = report.rfind(kBullet, tail);
+    if (bullet == std::string::npos) return -1;
+    return std::atoi(report.c_str() + bullet + kBullet.size());
+}
+
+namespace {
+
+std::string seconds(double value, bool measured) {
+    if (!measured) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, value < 10 ? "%.3f" : "%.1f", value);
+    return text;
+}
+
+std::string number(long value) { return value < 0 ? "-" : std::to_string(value); }
+
+using Row = std::vector<std::string>;
+
+Row figuresRow(const CampFigures& camp) {
+    const MethodFigures& s = camp.specified;
+    const MethodFigures& b = camp.best;
+    return {camp.camp,
+            seconds(camp.checkOnly.meanCheck(), camp.checkOnly.runs > 0),
+            seconds(s.meanSort(), s.runs > 0),
+            seconds(s.meanCheck() + s.meanSort(), s.runs > 0),
+            seconds(b.meanSort(), b.runs > 0),
+            seconds(b.meanCheck() + b.meanSort(), b.runs > 0),
+            number(s.happyTotal) + " / " + number(b.happyTotal),
+            number(s.finalErrors) + " / " + number(b.finalErrors)};
+}
+
+void printRow(const Row& row, const std::vector<std::size_t>& widths) {
+    std::string line = "|";
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        std::string pad(widths[i] - row[i].size(), ' ');
+        line += " " + (i == 0 ? row[i] + pad : pad + row[i]) + " |";
+    }
+    std::printf("%s\n", line.c_str());
+}
+
+}  // namespace
+
+void printFiguresTable(const std::vector<CampFigures>& camps) {
+    std::vector<Row> rows = {{"Camp (participants x tracks per slot)", "check", "sort",
+                              "check+sort", "best", "check+best", "Happy total (sort / best)",
+                              "final errors (sort / best)"}};
+    for (const CampFigures& camp : camps) rows.push_back(figuresRow(camp));
+    std::vector<std::size_t> widths(rows[0].size(), 0);
+    for (const Row& row : rows)
+        for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+
+    std::printf("\nMean seconds per run. check: read and check the grids; sort: the sort run with "
+                "the sort rounds\n(final report and output grid included); best: the sort run "
+                "with the best assignment.\n\n");
+    printRow(rows[0], widths);
+    std::string rule = "|";
+    for (std::size_t width : widths) rule += std::string(width + 2, '-') + "|";
+    std::printf("%s\n", rule.c_str());
+    for (std::size_t i = 1; i < rows.size(); ++i) printRow(rows[i], widths);
+    std::fflush(stdout);
+}

@@ -1,0 +1,38 @@
+#ifndef MULVO_BENCH_CAMP_RESULTS_H
+#define MULVO_BENCH_CAMP_RESULTS_H
+
+#include <string>
+#include <vector>
+
+// What one method did on one camp, gathered while the benchmarks run and
+// printed as one table at the end.
+struct MethodFigures {
+    int runs = 0;
+    double checkSeconds = 0;  // summed over the runs
+    double sortSeconds = 0;
+    long happyTotal = -1;     // -1: not measured
+    int finalErrors = -1;
+
+    void add(double check, double sort) {
+        ++runs;
+        checkSeconds += check;
+        sortSeconds += sort;
+    }
+    double meanCheck() const { return runs ? checkSeconds / runs : 0; }
+    double meanSort() const { return runs ? sortSeconds / runs : 0; }
+};
+
+struct CampFigures {
+    std::string camp;  // "10000 x 200"
+    MethodFigures checkOnly, specified, best;
+};
+
+// The sum of the output grid's Happy Number column.
+long happyTotalOfGrid(const std::string& path);
+
+// The count of the final settlement's "final errors found" line, or -1.
+int finalErrorsOfReport(const std::string& report);
+
+void printFiguresTable(const std::vector<CampFigures>& camps);
+
+#endif

@@ -1,0 +1,31 @@
+#ifndef MULVO_CHECK_DATA_CHECK_SECTIONS_H
+#define MULVO_CHECK_DATA_CHECK_SECTIONS_H
+
+// The four sections of the data check, in the order sanitizeTracks runs
+// them. Each writes its part of the report; the three that can find a
+// problem that makes a sort impossible return how many they found.
+
+#include "model/camper.h"
+#include "model/track.h"
+
+// Opens a section's report after its header line.
+inline constexpr const char* kSectionSeparator = "-----------------------\n";
+// Starts a line about a single camper or track.
+inline constexpr const char* kBullet = "\xE2\x80\xA2 ";
+
+// The census figures, for the organiser to confirm.
+void writeCountReport();
+
+// Sums of minimums and maximums against the number of campers: 0 or 1.
+int checkCapacity(track* trackAs, track* trackBs);
+
+// Tallies demand into the track counts; reports non-existent choices (each
+// one counted) and campers with a duplicate choice (not counted).
+int validateChoices(camper* campers, track* trackAs, track* trackBs,
+                    track* canceledTrackAs, track* canceledTrackBs);
+
+// Tracks named by fewer choices than their minimum (counted) or exactly as
+// many (advice only). Reads the demand left by validateChoices.
+int adviseCancellations(track* trackAs, track* trackBs);
+
+#endif

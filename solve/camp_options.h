@@ -1,0 +1,54 @@
+#ifndef MULVO_SOLVE_CAMP_OPTIONS_H
+#define MULVO_SOLVE_CAMP_OPTIONS_H
+
+#include <string>
+#include <vector>
+
+#include "model/camper.h"
+#include "model/track.h"
+
+// The bounds of one open track entry.
+struct TrackBounds {
+    int minimum;
+    int maximum;
+};
+
+// Every entry of one slot's table that bears one name. The recount counts a
+// camper in each entry whose name matches its track, so entries listed
+// twice share one head count and each still judges it by its own bounds.
+struct TrackGroup {
+    std::vector<TrackBounds> entries;
+
+    // Campers missing below a minimum plus campers above a maximum, summed
+    // over the entries, at this head count. A minimum above the maximum
+    // leaves some unmet at every count.
+    long long unmetAt(long long count) const;
+};
+
+// One track name a camper chose, as a candidate for either slot.
+struct NameOption {
+    std::string spelling;  // the camper's own text at its first position
+    int rank;              // that position: 0 for choice 1 up to 4
+    int groupA;            // the Track A group of that name, or -1
+    int groupB;            // the Track B group of that name, or -1
+};
+
+// What the best-assignment method needs from the tables, and nothing else.
+struct CampOptions {
+    std::vector<TrackGroup> groupsA;
+    std::vector<TrackGroup> groupsB;
+    // For each Track A group, the Track B group of the same name, or -1.
+    std::vector<int> sameNameB;
+    // For each camper (index 0 holds camper 1), its distinct chosen names
+    // that an open track of either slot bears, best rank first.
+    std::vector<std::vector<NameOption>> campers;
+
+    int camperCount() const { return static_cast<int>(campers.size()); }
+};
+
+// Reads the camper table and both track tables, bounded by the counts of
+// the run state. Names meet under caseInsCompare; "blank" in any letter
+// case is no option.
+CampOptions extractCampOptions(camper* campers, track* trackAs, track* trackBs);
+
+#endif

@@ -1,0 +1,254 @@
+#include "solve/exact_program.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <CbcEventHandler.hpp>
+#include <CbcModel.hpp>
+#include <CglClique.hpp>
+#include <CglGomory.hpp>
+#include <CglProbing.hpp>
+#include <CoinPackedMatrix.hpp>
+#include <OsiClpSolverInterface.hpp>
+
+namespace {
+
+constexpr double kUnbounded = 1e30;
+
+// The program in CBC's terms: columns with bounds and costs, rows with
+// bounds, and which columns are the campers' yes-or-no choices.
+struct Program {
+    std::vector<double> columnLower, columnUpper, cost;
+    std::vector<double> rowLower, rowUpper;
+    CoinPackedMatrix rows{false, 0, 0};
+    std::vector<int> integers;
+    // Column of each camper's name in each slot, -1 where that slot lacks it.
+    std::vector<std::vector<int>> columnA, columnB;
+    // Slack columns of each entry: campers missing, campers too many.
+    struct Slack {
+        bool slotA;
+        int group;
+        TrackBounds bounds;
+        int shortColumn, excessColumn;
+    };
+    std::vector<Slack> slacks;
+    double constant = 0;
+
+    int addColumn(double lower, double upper, double columnCost) {
+        columnLower.push_back(lower);
+        columnUpper.push_back(upper);
+        cost.push_back(columnCost);
+        return static_cast<int>(cost.size()) - 1;
+    }
+    void addRow(const std::vector<int>& columns, const std::vector<double>& factors, double lower,
+                double upper) {
+        rows.appendRow(static_cast<int>(columns.size()), columns.data(), factors.data());
+        rowLower.push_back(lower);
+        rowUpper.push_back(upper);
+    }
+};
+
+void addCamperColumns(const CampOptions& camp, long long weight, Program& p) {
+    for (const std::vector<NameOption>& names : camp.campers) {
+        std::vector<int> inA, inB;
+        for (const NameOption& name : names) {
+            // Every slot filled saves one unmet requirement.
+            double placed = name.rank - static_cast<double>(weight);
+            inA.push_back(name.groupA < 0 ? -1 : p.addColumn(0, 1, placed));
+            inB.push_back(name.groupB < 0 ? -1 : p.addColumn(0, 1, placed));
+        }
+        p.columnA.push_back(inA);
+        p.columnB.push_back(inB);
+    }
+    p.integers.resize(p.cost.size());
+    for (std::size_t c = 0; c < p.cost.size(); ++c) p.integers[c] = static_cast<int>(c);
+    p.constant = 2.0 * static_cast<double>(weight) * camp.camperCount();
+}
+
+void addCamperRows(Program& p) {
+    for (std::size_t i = 0; i < p.columnA.size(); ++i) {
+        std::vector<int> inA, inB;
+        for (std::size_t j = 0; j < p.columnA[i].size(); ++j) {
+            int a = p.columnA[i][j], b = p.columnB[i][j];
+            if (a >= 0) inA.push_back(a);
+            if (b >= 0) inB.push_back(b);
+            if (a >= 0 && b >= 0) p.addRow({a, b}, {1, 1}, -kUnbounded, 1);  // not in both slots
+        }
+        if (inA.size() > 1) p.addRow(inA, std::vector<double>(inA.size(), 1), -kUnbounded, 1);
+        if (inB.size() > 1) p.addRow(inB, std::vector<double>(inB.size(), 1), -kUnbounded, 1);
+    }
+}
+
+// Head count of each group as the columns that put a camper in it.
+std::vector<std::vector<int>> groupColumns(const std::vector<std::vector<int>>& columns,
+                                           const CampOptions& camp, bool slotA) {
+    std::vector<std::vector<int>> members((slotA ? camp.groupsA : camp.groupsB).size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        for (std::size_t j = 0; j < columns[i].size(); ++j) {
+            if (columns[i][j] < 0) continue;
+            const NameOption& name = camp.campers[i][j];
+            members[slotA ? name.groupA : name.groupB].push_back(columns[i][j]);
+        }
+    }
+    return members;
+}
+
+void addTrackRows(const CampOptions& camp, bool slotA, long long weight, Program& p) {
+    const std::vector<TrackGroup>& groups = slotA ? camp.groupsA : camp.groupsB;
+    std::vector<std::vector<int>> members = groupColumns(slotA ? p.columnA : p.columnB, camp, slotA);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::vector<int>& count = members[g];
+        const int most = static_cast<int>(count.size());
+        for (const TrackBounds& bounds : groups[g].entries) {
+            Program::Slack slack{slotA, static_cast<int>(g), bounds, -1, -1};
+            std::vector<int> columns = count;
+            std::vector<double> factors(count.size(), 1);
+            if (bounds.minimum > 0) {  // count + missing >= minimum
+                slack.shortColumn = p.addColumn(0, bounds.minimum, static_cast<double>(weight));
+                columns.push_back(slack.shortColumn);
+                factors.push_back(1);
+                p.addRow(columns, factors, bounds.minimum, kUnbounded);
+                columns.pop_back();
+                factors.pop_back();
+            }
+            if (bounds.maximum < most) {  // count - too many <= maximum
+                slack.excessColumn = p.addColumn(0, kUnbounded, static_cast<double>(weight));
+                columns.push_back(slack.excessColumn);
+                factors.push_back(-1);
+                p.addRow(columns, factors, -kUnbounded, bounds.maximum);
+            }
+            p.slacks.push_back(slack);
+        }
+    }
+}
+
+Program buildProgram(const CampOptions& camp) {
+    const long long weight = unmetWeight(camp);
+    Program p;
+    addCamperColumns(camp, weight, p);
+    addCamperRows(p);
+    addTrackRows(camp, true, weight, p);
+    addTrackRows(camp, false, weight, p);
+    // Columns that no row mentions still belong to the program.
+    p.rows.setDimensions(static_cast<int>(p.rowLower.size()), static_cast<int>(p.cost.size()));
+    return p;
+}
+
+std::vector<double> columnsOf(const Program& p, const CampOptions& camp, const Assignment& a) {
+    std::vector<double> values(p.cost.size(), 0);
+    std::vector<long long> countA(camp.groupsA.size(), 0), countB(camp.groupsB.size(), 0);
+    for (int i = 0; i < camp.camperCount(); ++i) {
+        if (a.trackA[i] != kNoTrack) {
+            values[p.columnA[i][a.trackA[i]]] = 1;
+            ++countA[camp.campers[i][a.trackA[i]].groupA];
+        }
+        if (a.trackB[i] != kNoTrack) {
+            values[p.columnB[i][a.trackB[i]]] = 1;
+            ++countB[camp.campers[i][a.trackB[i]].groupB];
+        }
+    }
+    for (const Program::Slack& s : p.slacks) {
+        long long count = s.slotA ? countA[s.group] : countB[s.group];
+        if (s.shortColumn >= 0) values[s.shortColumn] = std::max(0LL, s.bounds.minimum - count);
+        if (s.excessColumn >= 0) values[s.excessColumn] = std::max(0LL, count - s.bounds.maximum);
+    }
+    return values;
+}
+
+Assignment assignmentOf(const Program& p, const CampOptions& camp, const double* values) {
+    Assignment a;
+    a.trackA.assign(static_cast<std::size_t>(camp.camperCount()), kNoTrack);
+    a.trackB.assign(static_cast<std::size_t>(camp.camperCount()), kNoTrack);
+    for (int i = 0; i < camp.camperCount(); ++i) {
+        for (std::size_t j = 0; j < p.columnA[i].size(); ++j) {
+            if (p.columnA[i][j] >= 0 && values[p.columnA[i][j]] > 0.5) a.trackA[i] = static_cast<int>(j);
+            if (p.columnB[i][j] >= 0 && values[p.columnB[i][j]] > 0.5) a.trackB[i] = static_cast<int>(j);
+        }
+    }
+    return a;
+}
+
+// Ends the search as soon as an assignment as good as the flow's bound is
+// found: nothing better exists.
+class StopAtBound : public CbcEventHandler {
+public:
+    explicit StopAtBound(double target) : target_(target) {}
+    CbcEventHandler* clone() const override { return new StopAtBound(*this); }
+    CbcAction event(CbcEvent whichEvent) override {
+        bool found = whichEvent == solution || whichEvent == heuristicSolution;
+        if (found && model_->getMinimizationObjValue() <= target_ + 0.5) return stop;
+        return noAction;
+    }
+
+private:
+    double target_;
+};
+
+void quieten(CbcModel& model) {
+    model.setLogLevel(0);
+    model.messageHandler()->setLogLevel(0);
+    model.solver()->messageHandler()->setLogLevel(0);
+    model.solver()->setHintParam(OsiDoReducePrint, true, OsiHintTry);
+}
+
+}  // namespace
+
+ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long long knownBound,
+                         double seconds) {
+    ExactResult result{seed, false, knownBound};
+    Program p = buildProgram(camp);
+    if (p.cost.empty()) {  // nobody chose any track: the seed is all there is
+        result.provenOptimal = true;
+        result.bound = weighted(camp, scoreOf(camp, seed));
+        return result;
+    }
+
+    OsiClpSolverInterface solver;
+    solver.messageHandler()->setLogLevel(0);
+    solver.loadProblem(p.rows, p.columnLower.data(), p.columnUpper.data(), p.cost.data(),
+                       p.rowLower.data(), p.rowUpper.data());
+    solver.setInteger(p.integers.data(), static_cast<int>(p.integers.size()));
+
+    CbcModel model(solver);
+    quieten(model);
+    CglProbing probing;
+    CglGomory gomory;
+    CglClique clique;
+    clique.setStarCliqueReport(false);
+    clique.setRowCliqueReport(false);
+    model.addCutGenerator(&probing, -1, "Probing");
+    model.addCutGenerator(&gomory, -1, "Gomory");
+    model.addCutGenerator(&clique, -1, "Clique");
+    StopAtBound stopAtBound(static_cast<double>(knownBound) - p.constant);
+    model.passInEventHandler(&stopAtBound);
+    model.setMaximumSeconds(seconds);
+    // Scores are whole numbers: a gap below 1 leaves nothing better.
+    model.setAllowableGap(0.999);
+    std::vector<double> start = columnsOf(p, camp, seed);
+    model.setBestSolution(start.data(), static_cast<int>(start.size()),
+                          weighted(camp, scoreOf(camp, seed)) - p.constant, true);
+    model.branchAndBound();
+
+    // CBC may keep the seed as its best solution when the root already
+    // yields a better one, so both are weighed, by our own score.
+    long long best = weighted(camp, scoreOf(camp, seed));
+    const double* candidates[] = {model.bestSolution(), model.solver()->getColSolution()};
+    for (const double* values : candidates) {
+        if (!values) continue;
+        Assignment found = assignmentOf(p, camp, values);
+        if (!isAllowed(camp, found)) continue;
+        long long score = weighted(camp, scoreOf(camp, found));
+        if (score < best) {
+            result.assignment = found;
+            best = score;
+        }
+    }
+    bool cbcAgrees = model.isProvenOptimal() &&
+                     std::fabs(model.getObjValue() + p.constant - static_cast<double>(best)) < 0.5;
+    double proved = model.getBestPossibleObjValue() + p.constant;
+    long long bound = static_cast<long long>(std::ceil(proved - 1e-6));
+    result.provenOptimal = cbcAgrees || std::max(knownBound, bound) >= best;
+    result.bound = result.provenOptimal ? best : std::max(knownBound, bound);
+    return result;
+}

@@ -1,0 +1,31 @@
+#ifndef MULVO_SOLVE_PAIR_FLOW_H
+#define MULVO_SOLVE_PAIR_FLOW_H
+
+#include <vector>
+
+#include "solve/assignment.h"
+#include "solve/camp_options.h"
+
+// The two names a camper holds, the slots not yet decided: indices into its
+// name options, kNoTrack for a slot left without a track.
+struct NamePair {
+    int first = kNoTrack;
+    int second = kNoTrack;
+};
+
+struct PairFlow {
+    std::vector<NamePair> pairs;
+    // No assignment scores below this (unmet weighted as unmetWeight).
+    long long bound = 0;
+};
+
+// One min-cost flow over both slots at once. Each camper sends two units,
+// one per slot, each to a different name; at most one goes to a name only
+// Track A offers and at most one to a name only Track B offers. A track
+// offered in both slots is one node whose cost is the best split of its
+// campers between the two slots, so the flow may ask for a split that the
+// campers' other tracks do not allow: its cost is a bound, reached exactly
+// when orientPairs finds such a split.
+PairFlow solvePairFlow(const CampOptions& camp);
+
+#endif

@@ -1,0 +1,14 @@
+#ifndef MULVO_SOLVE_SOLUTION_SUMMARY_H
+#define MULVO_SOLVE_SOLUTION_SUMMARY_H
+
+#include <string>
+
+#include "solve/camp_solution.h"
+
+// The one report line of the best sort. When the time for the proof ran
+// out, it says the assignment is the best found and how far the proof got:
+// the gap is counted in Happy Number points when the unmet requirements
+// are proven fewest, else in unmet requirements.
+std::string solutionSummary(const CampOptions& camp, const CampSolution& solution);
+
+#endif

@@ -1,0 +1,53 @@
+// "Find the best assignment": the run-state flag and a best sort through
+// the window.
+#include <wx/checkbox.h>
+
+#include "gui_support.h"
+#include "model/run_state.h"
+
+namespace {
+
+using BestAssignmentBoxTest = WindowTest;
+
+bool boxChecked(wxWindow* box) { return wxDynamicCast(box, wxCheckBox)->GetValue(); }
+
+}  // namespace
+
+TEST_F(BestAssignmentBoxTest, SetsTheRunStateFlagAndShowsIt) {
+    chooseCamp("participants.csv");
+    click(ID_CHECKDATA);
+    idle();
+    ASSERT_TRUE(enabled(ID_BESTASSIGNMENT));
+
+    setBestAssignment(true);
+    EXPECT_TRUE(useBestAssignment);
+    setBestAssignment(false);
+    EXPECT_FALSE(useBestAssignment);
+
+    useBestAssignment = true;  // e.g. left from the previous sort
+    idle();
+    EXPECT_TRUE(boxChecked(control(ID_BESTASSIGNMENT)));
+}
+
+TEST_F(BestAssignmentBoxTest, SortsTheBestWayWhenChecked) {
+    std::string ours = workDir_.path() + "/best.csv";
+    std::string theirs = workDir_.path() + "/companion.csv";
+    chooseCamp("participants.csv", ours);
+    click(ID_CHECKDATA);
+    idle();
+    setBestAssignment(true);
+    click(ID_SORTDATA);
+
+    std::string expected =
+        runCompanion({"--best", "--track-a", appFixture("track_a.csv"), "--track-b",
+                      appFixture("track_b.csv"), "--participants",
+                      appFixture("participants.csv"), "--output", theirs});
+    EXPECT_EQ(asCompanionPrints(paneText()), expected);
+    EXPECT_NE(paneText().find("Finding the best assignment ...\n"), std::string::npos);
+    EXPECT_EQ(paneText().find("Sorting Track A"), std::string::npos);
+    EXPECT_EQ(readFile(ours), readFile(theirs));
+
+    idle();
+    EXPECT_FALSE(enabled(ID_BESTASSIGNMENT));
+    EXPECT_TRUE(boxChecked(control(ID_BESTASSIGNMENT)));  // kept for the next sort
+}

@@ -1,0 +1,184 @@
+#include "gui_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include <wx/checkbox.h>
+#include <wx/debug.h>
+#include <wx/filepicker.h>
+#include <wx/log.h>
+#include <wx/textctrl.h>
+
+#include "app/bell.h"
+#include "app/mulvotoolkitapp.h"
+#include "app/pane_text.h"
+#include "model/run_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int bellCount = 0;
+
+void countBell() { ++bellCount; }
+
+class CollectingLog : public wxLog {
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
+        if (level <= wxLOG_Message) loggedMessages().push_back(message);
+    }
+};
+
+void failOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& message) {
+    ADD_FAILURE() << "toolkit assertion " << cond << " in " << func << " (" << file << ":"
+                  << line << "): " << message;
+}
+
+std::string shellQuoted(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
+void copyPicturesTo(const std::string& directory) {
+    for (const char* name : {"logo.jpg", "myicon.ico"}) {
+        fs::copy_file(fs::path(MULVO_PICTURES_DIR) / name, fs::path(directory) / name,
+                      fs::copy_options::overwrite_existing);
+    }
+}
+
+}  // namespace
+
+std::vector<wxString>& loggedMessages() {
+    static std::vector<wxString> messages;
+    return messages;
+}
+
+void installToolkitHooks() {
+    delete wxLog::SetActiveTarget(new CollectingLog);
+    wxSetAssertHandler(failOnAssert);
+}
+
+std::string appFixture(const std::string& name) { return fixturePath("app/fixtures/" + name); }
+
+std::string runCompanion(const std::vector<std::string>& args) {
+    std::string command = shellQuoted(MULVO_SORT_BIN);
+    for (const std::string& arg : args) command += " " + shellQuoted(arg);
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+    pclose(pipe);
+    return output;
+}
+
+std::string asCompanionPrints(const std::string& paneText) {
+    if (paneText.empty() || paneText.back() != '\n') return paneText + "\n";
+    return paneText;
+}
+
+void WindowTest::SetUp() {
+    startDir_ = fs::current_path().string();
+    copyPicturesTo(workDir_.path());
+    openWindowIn(workDir_.path());
+}
+
+void WindowTest::TearDown() {
+    closeWindow();
+    fs::current_path(startDir_);
+}
+
+void WindowTest::reopenIn(const std::string& directory) {
+    closeWindow();
+    openWindowIn(directory);
+}
+
+void WindowTest::openWindowIn(const std::string& directory) {
+    resetRunState();
+    ::paneText.clear();
+    loggedMessages().clear();
+    bellCount = 0;
+    ringBell = countBell;
+    fs::current_path(directory);
+    ASSERT_TRUE(wxGetApp().OnInit());
+    window_ = wxDynamicCast(wxTheApp->GetTopWindow(), MULVOToolkit);
+    ASSERT_NE(window_, nullptr);
+}
+
+void WindowTest::closeWindow() {
+    if (window_) window_->Destroy();
+    window_ = nullptr;
+    // Top-level windows go at the next idle time.
+    wxTheApp->ProcessIdle();
+    resetRunState();
+    ringBell = wxBell;
+}
+
+wxWindow* WindowTest::control(int id) {
+    wxWindow* found = window_->FindWindow(id);
+    EXPECT_NE(found, nullptr) << "no control " << id;
+    return found;
+}
+
+void WindowTest::choose(int pickerId, const std::string& utf8Path) {
+    auto* picker = wxDynamicCast(control(pickerId), wxFilePickerCtrl);
+    ASSERT_NE(picker, nullptr);
+    wxString path = wxString::FromUTF8(utf8Path);
+    picker->SetPath(path);
+    wxFileDirPickerEvent event(wxEVT_FILEPICKER_CHANGED, picker, pickerId, path);
+    picker->GetEventHandler()->ProcessEvent(event);
+}
+
+void WindowTest::typeIntoPicker(int pickerId, const wxString& text) {
+    auto* picker = wxDynamicCast(control(pickerId), wxFilePickerCtrl);
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NE(picker->GetTextCtrl(), nullptr);
+    picker->GetTextCtrl()->SetValue(text);
+}
+
+void WindowTest::click(int buttonId) {
+    wxWindow* button = control(buttonId);
+    wxCommandEvent event(wxEVT_BUTTON, buttonId);
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+void WindowTest::setBestAssignment(bool checked) {
+    auto* box = wxDynamicCast(control(ID_BESTASSIGNMENT), wxCheckBox);
+    ASSERT_NE(box, nullptr);
+    box->SetValue(checked);
+    wxCommandEvent event(wxEVT_CHECKBOX, ID_BESTASSIGNMENT);
+    event.SetEventObject(box);
+    event.SetInt(checked ? 1 : 0);
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+void WindowTest::idle() { wxTheApp->ProcessIdle(); }
+
+bool WindowTest::enabled(int id) { return control(id)->IsEnabled(); }
+
+std::string WindowTest::paneText() {
+    auto* pane = wxDynamicCast(control(ID_TEXTCTRL), wxTextCtrl);
+    return pane ? std::string(pane->GetValue().utf8_str()) : std::string();
+}
+
+int WindowTest::bells() const { return bellCount; }
+
+void WindowTest::chooseCamp(const std::string& participants, const std::string& output) {
+    choose(ID_TRACKAFILEBUTTON, appFixture("track_a.csv"));
+    choose(ID_TRACKBFILEBUTTON, appFixture("track_b.csv"));
+    choose(ID_PARTICIPANTFILEBUTTON, appFixture(participants));
+    if (!output.empty()) choose(ID_FILECTRL, output);
+    idle();
+}

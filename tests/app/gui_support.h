@@ -1,0 +1,71 @@
+#ifndef MULVO_TESTS_APP_GUI_SUPPORT_H
+#define MULVO_TESTS_APP_GUI_SUPPORT_H
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/string.h>
+
+#include "app/mulvotoolkit.h"
+#include "test_support.h"
+
+// The error log's messages (errors, warnings, plain messages) since the
+// last clear; the tests' log target collects them instead of showing
+// dialogs.
+std::vector<wxString>& loggedMessages();
+
+// Installs the collecting log target and turns the toolkit's assertions
+// into test failures. Called once the toolkit is up.
+void installToolkitHooks();
+
+// A grid of tests/app/fixtures.
+std::string appFixture(const std::string& name);
+
+// What mulvo-sort prints for the arguments (each one passed as it is).
+std::string runCompanion(const std::vector<std::string>& args);
+
+// The pane shows the report as it stands; the companion ends its output
+// with a line end when the report has none.
+std::string asCompanionPrints(const std::string& paneText);
+
+// Each test opens the real window through the application's start-up, in
+// a working directory of its own that holds the program's pictures.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Closes the window and opens a fresh one in `directory`.
+    void reopenIn(const std::string& directory);
+
+    MULVOToolkit& frame() { return *window_; }
+    wxWindow* control(int id);
+
+    // As the picker's dialog does when the organiser picks a file.
+    void choose(int pickerId, const std::string& utf8Path);
+    // As typing into the picker's text field.
+    void typeIntoPicker(int pickerId, const wxString& text);
+    void click(int buttonId);
+    void setBestAssignment(bool checked);
+    // The toolkit's idle processing, which runs the update-UI rules.
+    void idle();
+
+    bool enabled(int id);
+    std::string paneText();  // UTF-8
+    int bells() const;
+
+    // Picks the three fixture grids (by name) and, when given, the output.
+    void chooseCamp(const std::string& participants, const std::string& output = "");
+
+    TempDir workDir_;
+
+private:
+    void openWindowIn(const std::string& directory);
+    void closeWindow();
+
+    MULVOToolkit* window_ = nullptr;
+    std::string startDir_;
+};
+
+#endif

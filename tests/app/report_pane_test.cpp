@@ -1,0 +1,139 @@
+// The two buttons from end to end: what the pane shows (the same as
+// mulvo-sort prints for the same grids), the bell and the output grid.
+#include <filesystem>
+
+#include <wx/textctrl.h>
+
+#include "gui_support.h"
+#include "model/run_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ReportPaneTest : public WindowTest {
+protected:
+    std::vector<std::string> companionArgs(const std::string& participants) {
+        return {"--track-a", appFixture("track_a.csv"), "--track-b", appFixture("track_b.csv"),
+                "--participants", participants};
+    }
+    long insertionPoint() {
+        return wxDynamicCast(control(ID_TEXTCTRL), wxTextCtrl)->GetInsertionPoint();
+    }
+};
+
+}  // namespace
+
+TEST_F(ReportPaneTest, ChecksReportAsTheCompanionDoesAndRingOnlyOnFailures) {
+    struct Case {
+        const char* participants;
+        bool passes;
+        int bells;
+    };
+    const Case cases[] = {
+        {"participants.csv", true, 0},
+        {"participants_unknown_choice.csv", false, 1},
+        {"participants_blank_line.csv", false, 1},
+        {"no_such_grid.csv", false, 0},  // the census fails quietly
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.participants);
+        reopenIn(workDir_.path());
+        chooseCamp(c.participants);
+        click(ID_CHECKDATA);
+
+        std::string expected = runCompanion(companionArgs(appFixture(c.participants)));
+        EXPECT_EQ(asCompanionPrints(paneText()), expected);
+        EXPECT_EQ(paneText(), terminalOutput);
+        EXPECT_EQ(checkSuccess, c.passes);
+        EXPECT_EQ(bells(), c.bells);
+        EXPECT_EQ(insertionPoint(), 0);
+        EXPECT_TRUE(loggedMessages().empty());
+    }
+}
+
+TEST_F(ReportPaneTest, SortAppendsItsReportAndWritesTheOutputGrid) {
+    std::string ours = workDir_.path() + "/sorted.csv";
+    std::string theirs = workDir_.path() + "/companion.csv";
+    chooseCamp("participants.csv", ours);
+    click(ID_CHECKDATA);
+    idle();
+    click(ID_SORTDATA);
+
+    std::vector<std::string> args = companionArgs(appFixture("participants.csv"));
+    args.insert(args.end(), {"--output", theirs});
+    EXPECT_EQ(asCompanionPrints(paneText()), runCompanion(args));
+    EXPECT_NE(paneText().find("Sorting Track A - Round 1 ..."), std::string::npos);
+    ASSERT_TRUE(fs::exists(ours));
+    EXPECT_EQ(readFile(ours), readFile(theirs));
+    EXPECT_EQ(bells(), 0);
+    EXPECT_FALSE(checkSuccess);
+    EXPECT_EQ(campers, nullptr);
+    EXPECT_EQ(insertionPoint(), 0);
+}
+
+// A grid chosen after a passing check waits for the next check: the sort
+// works on what was read.
+TEST_F(ReportPaneTest, SortUsesTheGridsAsTheyWereChecked) {
+    std::string ours = workDir_.path() + "/sorted.csv";
+    chooseCamp("participants.csv", ours);
+    click(ID_CHECKDATA);
+    choose(ID_PARTICIPANTFILEBUTTON, appFixture("participants_blank_line.csv"));
+    idle();
+    ASSERT_TRUE(enabled(ID_SORTDATA));
+    click(ID_SORTDATA);
+
+    std::string theirs = workDir_.path() + "/companion.csv";
+    std::vector<std::string> args = companionArgs(appFixture("participants.csv"));
+    args.insert(args.end(), {"--output", theirs});
+    EXPECT_EQ(asCompanionPrints(paneText()), runCompanion(args));
+    EXPECT_EQ(readFile(ours), readFile(theirs));
+}
+
+TEST_F(ReportPaneTest, LateSortClickIsIgnored) {
+    std::string ours = workDir_.path() + "/sorted.csv";
+    chooseCamp("participants.csv", ours);
+    click(ID_CHECKDATA);
+    click(ID_SORTDATA);
+    std::string afterSort = paneText();
+    fs::remove(ours);
+
+    click(ID_SORTDATA);  // queued while the first sort ran
+    EXPECT_EQ(paneText(), afterSort);
+    EXPECT_FALSE(fs::exists(ours));
+    EXPECT_EQ(bells(), 0);
+}
+
+TEST_F(ReportPaneTest, UnwritableDestinationRingsTheBell) {
+    std::string missingFolder = workDir_.path() + "/gone/sorted.csv";
+    chooseCamp("participants.csv", missingFolder);
+    click(ID_CHECKDATA);
+    click(ID_SORTDATA);
+
+    std::vector<std::string> args = companionArgs(appFixture("participants.csv"));
+    args.insert(args.end(), {"--output", missingFolder});
+    EXPECT_EQ(asCompanionPrints(paneText()), runCompanion(args));
+    EXPECT_EQ(bells(), 1);
+    EXPECT_FALSE(checkSuccess);
+}
+
+TEST_F(ReportPaneTest, FlushesAppendOrReplaceAndDecodeStrayBytes) {
+    struct Step {
+        const char* written;
+        bool replace;
+        const char* pane;
+    };
+    const Step steps[] = {
+        {"\xE2\x80\xA2 one\n", false, "\xE2\x80\xA2 one\n"},
+        {"", false, "\xE2\x80\xA2 one\n"},
+        {"caf\xE9\n\n", false, "\xE2\x80\xA2 one\ncaf\xC3\xA9\n\n"},
+        {"fresh", true, "fresh"},
+    };
+    for (const Step& step : steps) {
+        window << step.written;
+        frame().writeToTerm(step.replace);
+        EXPECT_EQ(paneText(), step.pane) << step.written;
+        EXPECT_EQ(insertionPoint(), 0);
+    }
+    EXPECT_EQ(window.str(), "");
+}

@@ -1,0 +1,133 @@
+// Start-up: the window the application opens, its layout and its pictures.
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+#include <wx/tooltip.h>
+
+#include "app/mulvotoolkitapp.h"
+#include "gui_support.h"
+
+namespace {
+
+bool mentions(const std::vector<wxString>& messages, const wxString& text) {
+    for (const wxString& message : messages) {
+        if (message.Contains(text)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(ClassRegistry, NamesBothClassesWithTheirBasesAndCreatesNeither) {
+    for (auto [name, base] : {std::pair{"MulvotoolkitApp", "wxApp"},
+                              std::pair{"MULVOToolkit", "wxFrame"}}) {
+        const wxClassInfo* info = wxClassInfo::FindClass(name);
+        ASSERT_NE(info, nullptr) << name;
+        EXPECT_EQ(wxString(info->GetBaseClassName1()), base);
+        EXPECT_FALSE(info->IsDynamic()) << name;
+    }
+}
+
+using StartupTest = WindowTest;
+
+TEST_F(StartupTest, OpensOneFixedSizeWindowFittedToItsLayout) {
+    MULVOToolkit& frame = this->frame();
+    EXPECT_EQ(frame.GetId(), ID_MULVOTOOLKIT);
+    EXPECT_EQ(frame.GetTitle(), "MULVO Toolkit");
+    EXPECT_TRUE(frame.IsShown());
+    EXPECT_EQ(frame.GetWindowStyleFlag() & (wxRESIZE_BORDER | wxMAXIMIZE_BOX), 0);
+    EXPECT_EQ(frame.GetWindowStyleFlag() & kMainWindowStyle, kMainWindowStyle);
+    EXPECT_EQ(frame.GetBackgroundColour(), wxColour(255, 255, 255));
+
+    wxSize layout = frame.GetSizer()->GetMinSize();
+    EXPECT_EQ(frame.GetClientSize(), layout);
+    EXPECT_EQ(frame.GetMinClientSize(), layout);
+    EXPECT_NE(frame.GetSize(), kMainWindowRequestedSize);
+}
+
+TEST_F(StartupTest, ShowsTheWelcomeTextOnPaleYellow) {
+    EXPECT_EQ(paneText(),
+              "Welcome to MULVO Toolkit Version 1.0!\n\nTo get started, select your three input "
+              "grids. Menu options will be made available as they become appropriate.\n\nFor "
+              "more detailed instructions please visit " MULVO_INSTRUCTIONS_ADDRESS
+              "\n\nThank you for your help in improving this program. Report any bugs to "
+              MULVO_BUG_REPORT_ADDRESS "\n\n- " MULVO_SIGNATURE);
+
+    auto* pane = wxDynamicCast(control(ID_TEXTCTRL), wxTextCtrl);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->IsMultiLine());
+    EXPECT_FALSE(pane->IsEditable());
+    EXPECT_EQ(pane->GetBackgroundColour(), wxColour(255, 255, 128));
+}
+
+TEST_F(StartupTest, LabelsTheGroupsAndButtonsAndGivesTheirToolTips) {
+    std::vector<wxString> groups;
+    for (wxWindow* child : frame().GetChildren()) {
+        if (auto* box = wxDynamicCast(child, wxStaticBox)) groups.push_back(box->GetLabel());
+    }
+    EXPECT_EQ(groups, (std::vector<wxString>{"Grid Selection", "Track A", "Track B",
+                                             "Participants", "Grid Analysis",
+                                             "Sorted Output Grid Destination"}));
+
+    struct Case {
+        int id;
+        const char* label;
+        const char* toolTip;
+    };
+    const Case cases[] = {
+        {ID_CHECKDATA, "Check Data for Errors",
+         "This will check the files for anything that may result in a "
+         "less-than-successful sort"},
+        {ID_SORTDATA, "Sort and Write to Output Grid Destination",
+         "This will actually sort campers and output a file "},
+        {ID_BESTASSIGNMENT, "Find the best assignment",
+         "Sort by the best possible assignment: the fewest tracks outside their bounds "
+         "and campers without a track, then the lowest total Happy Number"},
+    };
+    for (const Case& c : cases) {
+        wxWindow* button = control(c.id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetLabel(), c.label);
+        ASSERT_NE(button->GetToolTip(), nullptr) << c.label;
+        EXPECT_EQ(button->GetToolTip()->GetTip(), c.toolTip);
+    }
+}
+
+TEST_F(StartupTest, PutsTheBestAssignmentBoxJustAboveTheSortButton) {
+    int output = control(ID_FILECTRL)->GetRect().GetBottom();
+    wxRect box = control(ID_BESTASSIGNMENT)->GetRect();
+    int sort = control(ID_SORTDATA)->GetRect().GetTop();
+    EXPECT_LT(output, box.GetTop());
+    EXPECT_LT(box.GetBottom(), sort);
+    EXPECT_TRUE(wxDynamicCast(control(ID_BESTASSIGNMENT), wxCheckBox) != nullptr);
+}
+
+TEST_F(StartupTest, ShowsTheLogoAndIconFromTheWorkingDirectory) {
+    auto* logo = wxDynamicCast(control(wxID_STATIC), wxStaticBitmap);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->GetBitmap().IsOk());
+    EXPECT_EQ(logo->GetSize(), wxSize(171, 63));
+    ASSERT_EQ(frame().GetIcons().GetIconCount(), 1u);
+    EXPECT_TRUE(frame().GetIcons().GetIconByIndex(0).IsOk());
+    EXPECT_TRUE(loggedMessages().empty()) << loggedMessages().front();
+}
+
+TEST_F(StartupTest, WithoutItsPicturesStillOpensAndTheErrorLogNamesBoth) {
+    TempDir empty;
+    reopenIn(empty.path());
+
+    auto* logo = wxDynamicCast(control(wxID_STATIC), wxStaticBitmap);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_FALSE(logo->GetBitmap().IsOk());
+    EXPECT_EQ(logo->GetSize(), wxSize(171, 63));
+    EXPECT_TRUE(frame().GetIcons().IsEmpty());
+    // In the toolkit's own words, which differ between its ports.
+    EXPECT_TRUE(mentions(loggedMessages(), "logo.jpg"));
+    EXPECT_TRUE(mentions(loggedMessages(), "myicon.ico"));
+    for (int id : {ID_TRACKAFILEBUTTON, ID_TRACKBFILEBUTTON, ID_PARTICIPANTFILEBUTTON,
+                   ID_CHECKDATA, ID_FILECTRL, ID_SORTDATA, ID_TEXTCTRL}) {
+        EXPECT_NE(frame().FindWindow(id), nullptr) << id;
+    }
+}

@@ -1,0 +1,34 @@
+// Folders named in any script: a path the picker shows is a path that opens.
+#include <filesystem>
+
+#include "gui_support.h"
+#include "model/run_state.h"
+
+namespace fs = std::filesystem;
+
+using UnicodePathTest = WindowTest;
+
+TEST_F(UnicodePathTest, GridsInAFolderBeyondLatin1CheckAndSort) {
+    const std::string folder = workDir_.path() + "/Camp Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x93";
+    fs::create_directory(fs::u8path(folder));
+    for (const char* name : {"track_a.csv", "track_b.csv", "participants.csv"}) {
+        fs::copy_file(appFixture(name), fs::u8path(folder + "/" + name));
+    }
+    choose(ID_TRACKAFILEBUTTON, folder + "/track_a.csv");
+    choose(ID_TRACKBFILEBUTTON, folder + "/track_b.csv");
+    choose(ID_PARTICIPANTFILEBUTTON, folder + "/participants.csv");
+    choose(ID_FILECTRL, folder + "/sorted.csv");
+    EXPECT_EQ(trackAfile, folder + "/track_a.csv");  // UTF-8 bytes, as the file system has them
+    EXPECT_EQ(outputFile, folder + "/sorted.csv");
+
+    click(ID_CHECKDATA);
+    EXPECT_TRUE(checkSuccess) << paneText();
+    click(ID_SORTDATA);
+
+    std::string theirs = workDir_.path() + "/companion.csv";
+    std::string expected = runCompanion({"--track-a", appFixture("track_a.csv"), "--track-b",
+                                         appFixture("track_b.csv"), "--participants",
+                                         appFixture("participants.csv"), "--output", theirs});
+    EXPECT_EQ(asCompanionPrints(paneText()), expected);
+    EXPECT_EQ(readFile(folder + "/sorted.csv"), readFile(theirs));
+}

@@ -1,0 +1,68 @@
+#include "check/data_check_sections.h"
+
+#include <climits>
+
+#include "camp_tables.h"
+#include "test_support.h"
+
+namespace {
+
+const std::string kHeader = "Checking minimums and maximums ...\n-----------------------\n";
+const std::string kAcceptable = "Track time minimums and maximums are acceptable for sort.\n";
+const std::string kAMin =
+    "The sum of all the track A minimums is greater than the number of campers. "
+    "This makes it impossible to sort.\n";
+const std::string kBMin =
+    "The sum of all the track B minimums is greater than the number of campers. "
+    "This makes it impossible to sort.\n";
+const std::string kAMax =
+    "The sum of all the track A maximums is less than the number of campers. "
+    "This makes it impossible to sort.\n";
+const std::string kBMax =
+    "The sum of all the track B maximums is less than the number of campers. "
+    "This makes it impossible to sort.\n";
+
+class CapacityCheck : public RunStateTest {};
+
+TEST_F(CapacityCheck, FirstBrokenRuleWritesTheOnlyLineAndOneError) {
+    struct Case {
+        const char* what;
+        int campers, adults;
+        std::vector<TrackRow> a, b, canceledA;
+        std::string line;
+    } cases[] = {
+        {"sums equal to N pass", 10, 0, {{"A1", 4, 5}, {"A2", 6, 5}}, {{"B1", 10, 10}}, {},
+         kAcceptable},
+        {"A minimums over N", 10, 0, {{"A1", 11, 20}}, {{"B1", 0, 10}}, {}, kAMin},
+        {"only the first of two broken rules", 10, 0, {{"A1", 11, 20}}, {{"B1", 0, 9}}, {},
+         kAMin},
+        {"B minimums over N", 10, 0, {{"A1", 10, 10}}, {{"B1", 6, 9}, {"B2", 5, 9}}, {}, kBMin},
+        {"A maximums under N", 10, 0, {{"A1", 0, 9}}, {{"B1", 0, 10}}, {}, kAMax},
+        {"B maximums under N", 10, 0, {{"A1", 0, 10}}, {{"B1", 0, 4}, {"B2", 0, 5}}, {}, kBMax},
+        {"no campers against a minimum", 0, 0, {{"A1", 1, 5}}, {{"B1", 0, 5}}, {}, kAMin},
+        {"empty Track B table", 1, 0, {{"A1", 0, 5}}, {}, {}, kBMax},
+        {"adults are not campers", 10, 5, {{"A1", 0, 12}}, {{"B1", 0, 10}}, {}, kAcceptable},
+        {"canceled tracks stay out", 10, 0, {{"A1", 0, 10}}, {{"B1", 0, 10}},
+         {{"Gone", 50, 0}}, kAcceptable},
+        // "No limit" written as the largest number on two tracks must not wrap.
+        {"huge maximums", 3, 0, {{"A1", 0, INT_MAX}, {"A2", 0, INT_MAX}},
+         {{"B1", 0, INT_MAX}, {"B2", 0, INT_MAX}}, {}, kAcceptable},
+        {"huge minimums", 3, 0, {{"A1", INT_MAX, INT_MAX}, {"A2", INT_MAX, INT_MAX}},
+         {{"B1", 0, 5}}, {}, kAMin},
+    };
+    for (const Case& c : cases) {
+        resetRunState();
+        Camp camp;
+        camp.campers.assign(c.campers, camperOn("Kid", "A1"));
+        camp.adults = c.adults;
+        camp.trackAs = c.a;
+        camp.trackBs = c.b;
+        camp.canceledTrackAs = c.canceledA;
+        buildCamp(camp);
+        int errors = checkCapacity(trackAs.get(), trackBs.get());
+        EXPECT_EQ(takeReport(), kHeader + c.line) << c.what;
+        EXPECT_EQ(errors, c.line == kAcceptable ? 0 : 1) << c.what;
+    }
+}
+
+}  // namespace

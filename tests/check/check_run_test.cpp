@@ -1,0 +1,132 @@
+#include "engine.h"
+
+#include <utility>
+#include <vector>
+
+#include "model/report_drain.h"
+#include "model/run_state.h"
+#include "test_support.h"
+
+namespace {
+
+const char* kPassed =
+    "\nNo *fatal* errors found! Feel free to move on to sorting if data above is accurate "
+    "and acceptable.";
+
+bool endsWith(const std::string& text, const std::string& ending) {
+    return text.size() >= ending.size() &&
+           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+class CheckRun : public RunStateTest {
+protected:
+    void SetUp() override {
+        RunStateTest::SetUp();
+        useGrids("participants_pass.csv");
+    }
+    void useGrids(const std::string& participants) {
+        trackAfile = fixturePath("check/fixtures/track_a.csv");
+        trackBfile = fixturePath("check/fixtures/track_b.csv");
+        participantFile = fixturePath("check/fixtures/" + participants);
+    }
+    // Runs the check as the window does, recording each flush's mode and text.
+    CheckOutcome run() {
+        flushes.clear();
+        return checkRun(
+            [this](bool replace) { flushes.emplace_back(replace, flushReport(replace)); },
+            [this] { ++bells; });
+    }
+    std::vector<bool> modes() const {
+        std::vector<bool> result;
+        for (const auto& f : flushes) result.push_back(f.first);
+        return result;
+    }
+    static bool holdsAllTables() {
+        return campers && adults && trackAs && trackBs && canceledTrackAs && canceledTrackBs;
+    }
+    static bool holdsNoTables() {
+        return !campers && !adults && !trackAs && !trackBs && !canceledTrackAs &&
+               !canceledTrackBs;
+    }
+
+    std::vector<std::pair<bool, std::string>> flushes;
+    int bells = 0;
+};
+
+// One flush empties the pane, one follows the census, one each stage up to
+// the blank-line check, and one carries the verdict.
+const std::vector<bool> kFullRunFlushes = {true, false, false, false, false, false, false, false};
+
+TEST_F(CheckRun, PassingCheckHoldsTheCleanedTablesForTheSort) {
+    terminalOutput = "the previous report";
+    ASSERT_EQ(run(), CheckOutcome::Passed);
+    EXPECT_TRUE(checkSuccess);
+    EXPECT_TRUE(holdsAllTables());
+    EXPECT_EQ(bells, 0);
+    EXPECT_EQ(modes(), kFullRunFlushes);
+    EXPECT_EQ(flushes.front().second, "");
+    EXPECT_TRUE(endsWith(terminalOutput, kPassed)) << terminalOutput;
+    EXPECT_EQ(terminalOutput.find("the previous report"), std::string::npos);
+    // Only advice was found: a should-cancel track and a repeated choice.
+    EXPECT_NE(terminalOutput.find("Cat has a duplicate track time selection."), std::string::npos);
+    EXPECT_NE(terminalOutput.find("You probably should cancel the track A version of Drama."),
+              std::string::npos);
+    EXPECT_EQ(numberOfCampers, 3);
+    EXPECT_EQ(numberOfAdults, 1);
+    EXPECT_EQ(canceledTrackAs[1].name(), "Pottery");
+    EXPECT_EQ(trackBs[2].currentCount(), 1);  // tallies of placed campers, not demand
+}
+
+TEST_F(CheckRun, FailingCheckAfterAPassingOneRingsAndReleasesTheTables) {
+    struct Case {
+        const char* participants;
+        CheckOutcome outcome;
+        std::string ending;
+    } cases[] = {
+        {"participants_blank_line.csv", CheckOutcome::BlankLines,
+         "\xE2\x80\xA2 Please open the participant grid and delete the empty line.\n"
+         "\nPlease fix the problems above, then try the data check again.\n"},
+        {"participants_one_error.csv", CheckOutcome::DataErrors,
+         "\nFound 1 errors. Please fix them, then try again.\n"},
+    };
+    for (const Case& c : cases) {
+        useGrids("participants_pass.csv");
+        ASSERT_EQ(run(), CheckOutcome::Passed) << c.participants;
+        bells = 0;
+        useGrids(c.participants);
+        EXPECT_EQ(run(), c.outcome) << c.participants;
+        EXPECT_FALSE(checkSuccess) << c.participants;
+        EXPECT_TRUE(holdsNoTables()) << c.participants;
+        EXPECT_EQ(bells, 1) << c.participants;
+        EXPECT_EQ(modes(), kFullRunFlushes) << c.participants;
+        EXPECT_TRUE(endsWith(terminalOutput, c.ending)) << terminalOutput;
+        EXPECT_EQ(terminalOutput.find(kPassed), std::string::npos) << c.participants;
+    }
+}
+
+TEST_F(CheckRun, BlankLineStopsTheRunBeforeTheDataCheck) {
+    useGrids("participants_blank_line.csv");
+    run();
+    EXPECT_EQ(terminalOutput.find("Reporting counts"), std::string::npos);
+}
+
+TEST_F(CheckRun, MissingGridEndsTheRunWithoutBellOrTables) {
+    ASSERT_EQ(run(), CheckOutcome::Passed);
+    participantFile = fixturePath("check/fixtures/no_such_grid.csv");
+    EXPECT_EQ(run(), CheckOutcome::CensusFailed);
+    EXPECT_FALSE(checkSuccess);
+    EXPECT_TRUE(holdsNoTables());
+    EXPECT_EQ(bells, 0);
+    EXPECT_EQ(modes(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(terminalOutput, "Oh snap! Couldn't find the campers file. Fail.\n\n");
+}
+
+TEST_F(CheckRun, SecondPassingCheckRebuildsTheTablesFromTheGrids) {
+    ASSERT_EQ(run(), CheckOutcome::Passed);
+    campers[1].setTrack("C1", "Changed in memory");
+    ASSERT_EQ(run(), CheckOutcome::Passed);
+    EXPECT_EQ(campers[1].getC1(), "Archery");
+    EXPECT_TRUE(checkSuccess);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "input/participant_loader.h"
+
+#include <string>
+#include <vector>
+
+#include "grid_fixture.h"
+#include "model/run_state.h"
+#include "test_support.h"
+
+namespace {
+
+class ParticipantLoader : public RunStateTest {
+protected:
+    // Counts and loads the participant grid alone.
+    void load(const std::string& rows) {
+        useGrids(dir_, kParticipantHeader + rows, kTrackHeader, kTrackHeader);
+        ASSERT_EQ(countStuff(), 0);
+        createTables();
+        loadCampers(campers.get(), adults.get(), trackAs.get(), trackBs.get());
+    }
+
+    TempDir dir_;
+};
+
+std::vector<std::string> fieldsOf(camper& c) {
+    return {c.name(), c.getGender(), c.getGrade(), c.getChurch(), c.getBibleStudy(),
+            c.getC1(), c.getC2(), c.getC3(), c.getC4(), c.getC5(),
+            c.currentTrackA(), c.currentTrackB()};
+}
+
+std::vector<std::string> namesOf(camper* table, int count) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i) names.push_back(table[i].name());
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(ParticipantLoader, SplitsCampersAndAdultsInGridOrder) {
+    load("Ann,F,7,Grace,Lee,Archery ,Drama,Soccer,Crafts,Music,extra,cells\n"
+         "Ben,M,N/A,Hope,Kim,Drama,Archery,Soccer,Crafts,Music,\n"
+         "Cal,M,8,Grace,Lee,Soccer,Drama,Archery,Crafts,Music,\n"
+         "Dee,F,adult,Hope,Kim,Music,Drama,Soccer,Crafts,Archery,\n");
+    EXPECT_EQ(takeReport(),
+              "Loading participants ...\nCampers are loaded.\nAdults are loaded.\n");
+    ASSERT_EQ(numberOfCampers, 2);
+    ASSERT_EQ(numberOfAdults, 2);
+    // Cells are stored as written, trailing blank included; the first choice
+    // is the starting track in both slots.
+    EXPECT_EQ(fieldsOf(campers[1]),
+              (Names{"Ann", "F", "7", "Grace", "Lee", "Archery ", "Drama", "Soccer", "Crafts",
+                     "Music", "Archery ", "Archery "}));
+    EXPECT_EQ(campers[1].happyPoints(), 0);
+    EXPECT_EQ(campers[2].name(), "Cal");
+    EXPECT_EQ(fieldsOf(adults[1]),
+              (Names{"Ben", "M", "N/A", "Hope", "Kim", "Drama", "Archery", "Soccer", "Crafts",
+                     "Music", "Drama", "Drama"}));
+    EXPECT_EQ(adults[2].name(), "Dee");
+}
+
+TEST_F(ParticipantLoader, RecordsGoByCommasNotLines) {
+    struct Case {
+        std::string rows;
+        Names campers, adults;
+        int campersCounted, adultsCounted;
+    } cases[] = {
+        {"", {}, {}, 0, 0},
+        {"Ben,M,adult,,,,,,,,\n", {}, {"Ben"}, 0, 1},
+        {"Ann,F,7,,,,,,,,\n", {"Ann"}, {}, 1, 0},
+        // An empty line: the next name begins with a line feed and the
+        // camper pass reads one all-empty record past the end.
+        {"Ann,F,7,,,,,,,,\n\nBen,M,7,,,,,,,,\n", {"Ann", "\nBen", ""}, {}, 3, 0},
+        {"Ann,F,7,,,,,,,,\n\n\nBen,M,adult,,,,,,,,\n", {"Ann", "", ""}, {"\n\nBen"}, 3, 1},
+        // A comma-only row is a participant with empty cells.
+        {",,,,,,,,,,\nAnn,F,7,,,,,,,,\n", {"", "Ann"}, {}, 2, 0},
+        // Cells past the tenth comma are ignored, even an adult marker.
+        {"Ann,F,7,,,,,,,,adult,\n", {"Ann"}, {}, 1, 0},
+    };
+    for (const auto& c : cases) {
+        resetRunState();
+        load(c.rows);
+        EXPECT_EQ(numberOfCampers, c.campersCounted) << c.rows;
+        EXPECT_EQ(namesOf(campers.get(), numberOfCampers), c.campers) << c.rows;
+        EXPECT_EQ(numberOfAdults, c.adultsCounted) << c.rows;
+        EXPECT_EQ(namesOf(adults.get(), numberOfAdults), c.adults) << c.rows;
+    }
+}
+
+TEST_F(ParticipantLoader, ShortRowRunsIntoTheNextAndTheAdultPassStopsAtTheEnd) {
+    participantFile = fixturePath("input/fixtures/participants_short_row.csv");
+    trackAfile = trackBfile = dir_.write("tracks.csv", kTrackHeader);
+    ASSERT_EQ(countStuff(), 0);
+    ASSERT_EQ(numberOfCampers, 2);
+    ASSERT_EQ(numberOfAdults, 1);
+    createTables();
+    loadCampers(campers.get(), adults.get(), trackAs.get(), trackBs.get());
+    // Ann's row has nine commas: her Choice 5 runs into Ben's row, which is
+    // then lost as a record, so no adult is found and none is kept.
+    EXPECT_EQ(campers[1].getC5(), "Music\nBen");
+    EXPECT_EQ(campers[2].name(), "Cal");
+    EXPECT_EQ(numberOfAdults, 0);
+    EXPECT_EQ(takeReport(),
+              "Loading participants ...\nCampers are loaded.\nAdults are loaded.\n");
+}
+
+TEST_F(ParticipantLoader, AdultsFoundBeforeTheEndAreKept) {
+    // Both adult lines are counted, but the first hides inside a short row.
+    load("Ann,F,adult,,,,,,,\nBen,M,na,,,,,,,,\nCal,M,7,,,,,,,,\n");
+    ASSERT_EQ(numberOfAdults, 1);
+    EXPECT_EQ(adults[1].name(), "Ann");
+    EXPECT_EQ(adults[1].getC5(), "\nBen");
+}
+
+TEST_F(ParticipantLoader, GridGoneBeforeLoadingGivesEmptyCampersAndNoAdults) {
+    useGrids(dir_, kParticipantHeader + "Ann,F,7,,,,,,,,\nBen,M,adult,,,,,,,,\n", kTrackHeader,
+             kTrackHeader);
+    ASSERT_EQ(countStuff(), 0);
+    createTables();
+    participantFile = dir_.path() + "/moved.csv";
+    loadCampers(campers.get(), adults.get(), trackAs.get(), trackBs.get());
+    EXPECT_EQ(numberOfCampers, 1);
+    EXPECT_EQ(campers[1].name(), "");
+    EXPECT_EQ(numberOfAdults, 0);
+    EXPECT_EQ(takeReport(),
+              "Loading participants ...\nCampers are loaded.\nAdults are loaded.\n");
+}
+
+TEST_F(ParticipantLoader, WindowsGridLoadsAsItsLineFeedTwin) {
+    const std::string windows = readFile(fixturePath("input/fixtures/participants_windows.csv"));
+    std::string lineFeedsOnly;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (!(windows[i] == '\r' && i + 1 < windows.size() && windows[i + 1] == '\n')) {
+            lineFeedsOnly += windows[i];
+        }
+    }
+    std::vector<std::vector<std::string>> loaded[2];
+    int run = 0;
+    const std::string grids[] = {windows, lineFeedsOnly};
+    for (const std::string& grid : grids) {
+        resetRunState();
+        useGrids(dir_, grid, kTrackHeader, kTrackHeader);
+        ASSERT_EQ(countStuff(), 0);
+        createTables();
+        loadCampers(campers.get(), adults.get(), trackAs.get(), trackBs.get());
+        for (int i = 1; i <= numberOfCampers; ++i) loaded[run].push_back(fieldsOf(campers[i]));
+        for (int i = 1; i <= numberOfAdults; ++i) loaded[run].push_back(fieldsOf(adults[i]));
+        ++run;
+    }
+    EXPECT_EQ(loaded[0], loaded[1]);
+    ASSERT_EQ(loaded[0].size(), 3u);
+    // Windows-1252 bytes are kept as they are; a lone CR stays in its cell.
+    EXPECT_EQ(loaded[0][0][0], "Ren\xE9" "e");
+    EXPECT_EQ(loaded[0][1][0], "Tom\rTim");
+    EXPECT_EQ(loaded[0][2][2], "N/A");
+    EXPECT_EQ(loaded[0][2][9], "blank");
+}

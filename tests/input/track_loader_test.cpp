@@ -1,0 +1,140 @@
+#include "input/track_loader.h"
+
+#include <string>
+#include <vector>
+
+#include "grid_fixture.h"
+#include "model/run_state.h"
+#include "test_support.h"
+
+namespace {
+
+struct Loaded {
+    std::string name;
+    int min, max;
+    bool operator==(const Loaded& o) const {
+        return name == o.name && min == o.min && max == o.max;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Loaded& t) {
+    return out << "{" << t.name << "," << t.min << "," << t.max << "}";
+}
+
+using Tracks = std::vector<Loaded>;
+
+Tracks tracksOf(track* table, int count) {
+    Tracks tracks;
+    for (int i = 1; i <= count; ++i) {
+        EXPECT_EQ(table[i].currentCount(), 0);
+        tracks.push_back({table[i].name(), table[i].min(), table[i].max()});
+    }
+    return tracks;
+}
+
+class TrackLoader : public RunStateTest {
+protected:
+    void load(const std::string& trackARows, const std::string& trackBRows) {
+        resetRunState();
+        useGrids(dir_, kParticipantHeader, kTrackHeader + trackARows, kTrackHeader + trackBRows);
+        ASSERT_EQ(countStuff(), 0);
+        createTables();
+        loadTracks(campers.get(), trackAs.get(), trackBs.get(), canceledTrackAs.get(),
+                   canceledTrackBs.get());
+    }
+
+    TempDir dir_;
+};
+
+}  // namespace
+
+TEST_F(TrackLoader, SplitsOpenAndCanceledRowsOfBothGrids) {
+    load("Archery,4,12\n*Drama,3,9\nSoccer,5,15\n", "*Archery,2,8\nDrama,1,9");
+    EXPECT_EQ(takeReport(),
+              "\nLoading track As.\nLoading track Bs.\nLoading canceled track As."
+              "\nLoading canceled track Bs.\nTracks are loaded.\n");
+    EXPECT_EQ(tracksOf(trackAs.get(), numberOfTrackA),
+              (Tracks{{"Archery", 4, 12}, {"Soccer", 5, 15}}));
+    EXPECT_EQ(tracksOf(canceledTrackAs.get(), numberOfCanceledTrackA),
+              (Tracks{{"*Drama", 3, 9}}));
+    EXPECT_EQ(tracksOf(trackBs.get(), numberOfTrackB), (Tracks{{"Drama", 1, 9}}));
+    EXPECT_EQ(tracksOf(canceledTrackBs.get(), numberOfCanceledTrackB),
+              (Tracks{{"*Archery", 2, 8}}));
+}
+
+TEST_F(TrackLoader, ReadsNamesAndNumbersAsWritten) {
+    struct Case { std::string rows; Tracks open, canceled; } cases[] = {
+        {"Archery,4,12,extra\n", {{"Archery", 4, 12}}, {}},
+        {"Archery, 4 ,12 campers\n", {{"Archery", 4, 12}}, {}},
+        {"Archery,4.5,12\n", {{"Archery", 4, 12}}, {}},
+        {" Archery ,-1,+7\n", {{" Archery ", -1, 7}}, {}},
+        {"Archery*,2,8\n", {}, {{"Archery*", 2, 8}}},
+        // Texts that give no number are 0.
+        {"Archery,,\n", {{"Archery", 0, 0}}, {}},
+        {"Archery,four,-\n", {{"Archery", 0, 0}}, {}},
+        {"Archery,99999999999,2147483648\n", {{"Archery", 0, 0}}, {}},
+        {"Archery\n", {{"Archery\n", 0, 0}}, {}},  // no comma: the name runs to the end
+        // A note with an asterisk after the name cell leaves the track open.
+        {"Soccer,5,15,*new\n", {{"Soccer", 5, 15}}, {}},
+        {"Archery,4,12\r\n*Drama,3,9\r\n", {{"Archery", 4, 12}}, {{"*Drama", 3, 9}}},
+        {"Caf\xE9,0,8\n", {{"Caf\xE9", 0, 8}}, {}},
+    };
+    for (const auto& c : cases) {
+        load(c.rows, "");
+        EXPECT_EQ(tracksOf(trackAs.get(), numberOfTrackA), c.open) << c.rows;
+        EXPECT_EQ(tracksOf(canceledTrackAs.get(), numberOfCanceledTrackA), c.canceled) << c.rows;
+    }
+}
+
+TEST_F(TrackLoader, EmptyLineShiftsRecordsAndTheOpenPassReadsPastTheEnd) {
+    load("Archery,4,12\n\nDrama,3,9\n*Soccer,5,15\n", "");
+    EXPECT_EQ(tracksOf(trackAs.get(), numberOfTrackA),
+              (Tracks{{"Archery", 4, 12}, {"\nDrama", 3, 9}, {"", 0, 0}}));
+    EXPECT_EQ(tracksOf(canceledTrackAs.get(), numberOfCanceledTrackA),
+              (Tracks{{"*Soccer", 5, 15}}));
+}
+
+TEST_F(TrackLoader, CanceledPassStopsWhereTheGridEnds) {
+    struct Case { std::string rows; Tracks open, canceled; } cases[] = {
+        // "Soccer,5" lacks a comma: its minimum runs into the canceled row,
+        // which is then no record of its own.
+        {"Soccer,5\n*Drama,3,9\nArchery,4,12\n", {{"Soccer", 5, 3}, {"Archery", 4, 12}}, {}},
+        // The same, with a canceled row after it that is found.
+        {"Soccer,5\n*Drama,3,9\n*Art,1,2\n", {{"Soccer", 5, 3}}, {{"*Art", 1, 2}}},
+    };
+    for (const auto& c : cases) {
+        load(c.rows, "");
+        EXPECT_EQ(tracksOf(trackAs.get(), numberOfTrackA), c.open) << c.rows;
+        EXPECT_EQ(tracksOf(canceledTrackAs.get(), numberOfCanceledTrackA), c.canceled) << c.rows;
+    }
+}
+
+TEST_F(TrackLoader, BrokenFixtureGridLoadsWhatItHolds) {
+    resetRunState();
+    participantFile = dir_.write("p.csv", kParticipantHeader);
+    trackAfile = fixturePath("input/fixtures/track_short_row.csv");
+    trackBfile = fixturePath("input/fixtures/track_b_windows.csv");
+    ASSERT_EQ(countStuff(), 0);
+    ASSERT_EQ(numberOfCanceledTrackA, 1);
+    createTables();
+    loadTracks(campers.get(), trackAs.get(), trackBs.get(), canceledTrackAs.get(),
+               canceledTrackBs.get());
+    EXPECT_EQ(numberOfCanceledTrackA, 0);
+    EXPECT_EQ(tracksOf(trackAs.get(), numberOfTrackA),
+              (Tracks{{"Soccer", 5, 3}, {"Archery", 4, 12}}));
+    EXPECT_EQ(tracksOf(trackBs.get(), numberOfTrackB),
+              (Tracks{{"Caf\xE9 ", 0, 8}, {"Drama", 1, 9}, {"Soccer", 1, 15}}));
+    EXPECT_EQ(tracksOf(canceledTrackBs.get(), numberOfCanceledTrackB),
+              (Tracks{{"*Archery ", 2, 8}}));
+}
+
+TEST_F(TrackLoader, GridsGoneBeforeLoadingGiveEmptyOpenTracksAndNoCanceled) {
+    useGrids(dir_, kParticipantHeader, kTrackHeader + "Archery,4,12\n*Drama,3,9\n", kTrackHeader);
+    ASSERT_EQ(countStuff(), 0);
+    createTables();
+    trackAfile = dir_.path() + "/moved.csv";
+    loadTracks(campers.get(), trackAs.get(), trackBs.get(), canceledTrackAs.get(),
+               canceledTrackBs.get());
+    EXPECT_EQ(tracksOf(trackAs.get(), numberOfTrackA), (Tracks{{"", 0, 0}}));
+    EXPECT_EQ(numberOfCanceledTrackA, 0);
+}

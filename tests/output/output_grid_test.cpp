@@ -1,0 +1,88 @@
+#include "output/output_grid.h"
+
+#include <filesystem>
+
+#include "model/run_state.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kHeader =
+    "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,Choice 5,"
+    "Track A,Track B,Happy Number";
+const std::string kFailed = "\nOh snap! Couldn't write the output grid file. Fail.\n";
+
+class OutputGrid : public RunStateTest {
+protected:
+    void makeTables(int campersWanted, int adultsWanted) {
+        numberOfCampers = campersWanted;
+        numberOfAdults = adultsWanted;
+        createTables();
+    }
+    bool write() { return writeCampersToFile(campers.get(), adults.get()); }
+
+    TempDir dir;
+};
+
+TEST_F(OutputGrid, WritesCampersThenAdultsWithNoLineEndAfterTheLastRow) {
+    makeTables(2, 1);
+    campers[1].addNewCamper(" Ann ", "F", "7", "Grace", "Smith", "Art", "Bow", "blank", "Drama",
+                            "Eco");
+    campers[1].bumpTrackA(0);
+    campers[1].bumpTrackB(1);
+    campers[2].addNewCamper("Ben", "M", "8", "Hope", "Jones", "Canoe", "Art", "Bow", "Drama",
+                            "Eco");
+    adults[1].addNewCamper("Mrs Lee", "F", "Adult", "Grace", "", "Art", "blank", "blank",
+                           "blank", "blank");
+    // An older, longer grid at the destination is replaced whole.
+    outputFile = dir.write("out.csv", std::string(4000, 'x'));
+
+    EXPECT_TRUE(write());
+    EXPECT_EQ(readFile(outputFile),
+              kHeader +
+                  "\n Ann ,F,7,Grace,Smith,Art,Bow,blank,Drama,Eco,Bow,blank,3"
+                  "\nBen,M,8,Hope,Jones,Canoe,Art,Bow,Drama,Eco,Canoe,Canoe,0"
+                  "\nMrs Lee,F,Adult,Grace,,Art,blank,blank,blank,blank,Art,Art,0");
+    EXPECT_EQ(takeReport(), "\nDone writing.\n");
+}
+
+TEST_F(OutputGrid, EmptyCampGetsTheHeaderAlone) {
+    makeTables(0, 0);
+    outputFile = dir.path() + "/out.csv";
+    EXPECT_TRUE(write());
+    EXPECT_EQ(readFile(outputFile), kHeader);
+}
+
+TEST_F(OutputGrid, UnwritableDestinationIsReportedAndLeftAlone) {
+    fs::create_directory(dir.path() + "/folder");
+    struct Case {
+        const char* what;
+        std::string destination;
+    } cases[] = {
+        {"folder that does not exist", dir.path() + "/missing/out.csv"},
+        // Fails even for root, unlike a folder without write permission.
+        {"destination is a folder", dir.path() + "/folder"},
+        {"no destination chosen", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetRunState();
+        makeTables(1, 0);
+        campers[1].addNewCamper("Ann", "F", "7", "", "", "Art", "Bow", "Canoe", "Drama", "Eco");
+        outputFile = c.destination;
+
+        EXPECT_FALSE(write());
+        EXPECT_EQ(takeReport(), kFailed);
+        EXPECT_TRUE(fs::is_directory(dir.path() + "/folder"));
+        // Nothing half-written is left beside the destination.
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            left.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(left, std::vector<std::string>{"folder"});
+    }
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The best-assignment method against exhaustive search on many tiny camps.
+#include <random>
+#include <sstream>
+
+#include "camp_tables.h"
+#include "raw_judge.h"
+#include "solve/best_assignment.h"
+#include "solve/camp_options.h"
+#include "solve/camp_solution.h"
+#include "solve/exact_program.h"
+#include "solve/pair_flow.h"
+#include "test_support.h"
+
+namespace {
+
+// A few names in several spellings, so that letter case, names in one
+// slot only, tracks listed twice and choices naming no track all occur.
+const std::vector<std::string> kTrackNames = {"Art", "art", "Bow", "Cook", "COOK", "Dance"};
+const std::vector<std::string> kChoiceWords = {"Art", "ART", "Bow", "bow", "Cook",
+                                               "Dance", "Zoo", "blank", "Blank"};
+
+TrackRow randomTrack(std::mt19937& random) {
+    auto upTo = [&](int n) { return std::uniform_int_distribution<int>(0, n)(random); };
+    std::string name = kTrackNames[upTo(static_cast<int>(kTrackNames.size()) - 1)];
+    switch (upTo(3)) {
+        case 0: return {name, 0, 4};                    // loose
+        case 1: { int k = upTo(2); return {name, k, k}; }  // exact
+        case 2: return {name, 2 + upTo(2), upTo(2)};   // minimum above maximum
+        default: return {name, upTo(3), upTo(3)};      // anything, often tight
+    }
+}
+
+Camp randomTinyCamp(std::mt19937& random) {
+    auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    Camp camp;
+    for (int t = between(0, 3); t > 0; --t) camp.trackAs.push_back(randomTrack(random));
+    for (int t = between(0, 3); t > 0; --t) camp.trackBs.push_back(randomTrack(random));
+    for (int i = between(1, 4); i > 0; --i) {
+        auto word = [&] { return kChoiceWords[between(0, static_cast<int>(kChoiceWords.size()) - 1)]; };
+        camp.campers.push_back({"Camper" + std::to_string(i), word(), word(), word(), word(), word()});
+    }
+    return camp;
+}
+
+std::string expectedSummary(const RawScore& best) {
+    std::ostringstream line;
+    if (best.unmet == 0) {
+        line << "\xE2\x80\xA2 Best total Happy Number: " << best.happy << ", proven optimal.\n";
+    } else {
+        line << "\xE2\x80\xA2 No assignment meets every minimum, maximum and choice; this one "
+                "leaves " << best.unmet << " unmet, the fewest possible.\n";
+    }
+    return line.str();
+}
+
+long long weightedScore(const RawScore& s, int campers) { return s.unmet * (8LL * campers + 1) + s.happy; }
+
+class BestAssignmentProperty : public RunStateTest {};
+
+TEST_F(BestAssignmentProperty, MatchesExhaustiveSearchOnTinyCamps) {
+    std::mt19937 random(20240611);
+    int provenByFlows = 0, provenByProgram = 0;
+    for (int round = 0; round < 300; ++round) {
+        Camp camp = randomTinyCamp(random);
+        buildCamp(camp);
+        SCOPED_TRACE("camp " + std::to_string(round));
+        RawScore best = exhaustiveBest(campers.get(), trackAs.get(), trackBs.get());
+        CampOptions options = extractCampOptions(campers.get(), trackAs.get(), trackBs.get());
+
+        // The pair flow's bound never promises more than exists.
+        EXPECT_LE(solvePairFlow(options).bound, weightedScore(best, numberOfCampers));
+        // The exact program alone, from nothing, finds the best too.
+        Assignment nobodyPlaced{std::vector<int>(numberOfCampers, kNoTrack),
+                                std::vector<int>(numberOfCampers, kNoTrack)};
+        ExactResult exact = solveExactly(options, nobodyPlaced, 0, 30);
+        EXPECT_TRUE(exact.provenOptimal);
+        Score exactScore = scoreOf(options, exact.assignment);
+        EXPECT_EQ((RawScore{exactScore.unmet, exactScore.happy}), best);
+
+        (solveCamp(options).usedExactProgram ? provenByProgram : provenByFlows) += 1;
+        findBestAssignment(campers.get(), trackAs.get(), trackBs.get());
+        EXPECT_EQ(assignmentFaults(campers.get(), trackAs.get(), trackBs.get()), "");
+        EXPECT_EQ(rawScore(campers.get(), trackAs.get(), trackBs.get()), best);
+        EXPECT_EQ(takeReport(), expectedSummary(best));
+        if (HasFailure()) break;
+    }
+    // Both ways to a proof were taken.
+    EXPECT_GT(provenByFlows, 0);
+    EXPECT_GT(provenByProgram, 0);
+}
+
+}  // namespace

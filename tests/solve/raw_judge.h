@@ -1,0 +1,186 @@
+#ifndef MULVO_TESTS_SOLVE_RAW_JUDGE_H
+#define MULVO_TESTS_SOLVE_RAW_JUDGE_H
+
+// Judges assignments straight from the run state's tables, with nothing of
+// the best-assignment method: name by name, as the recount and an organiser
+// reading the grids would.
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/compare.h"
+#include "model/run_state.h"
+
+struct RawScore {
+    long long unmet = 0;
+    long long happy = 0;
+    bool operator==(const RawScore& o) const { return unmet == o.unmet && happy == o.happy; }
+    bool operator<(const RawScore& o) const {
+        return unmet != o.unmet ? unmet < o.unmet : happy < o.happy;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const RawScore& s) {
+    return out << "{unmet " << s.unmet << ", happy " << s.happy << "}";
+}
+
+namespace raw_judge_detail {
+
+inline std::vector<std::string> choicesOf(camper& c) {
+    return {c.getC1(), c.getC2(), c.getC3(), c.getC4(), c.getC5()};
+}
+
+// Entries of a table that bear the name: the recount counts a camper in each.
+inline std::vector<int> entriesNamed(const std::string& name, track* tracks, int entries) {
+    std::vector<int> named;
+    for (int t = 1; t <= entries; ++t) {
+        if (caseInsCompare(tracks[t].name(), name)) named.push_back(t);
+    }
+    return named;
+}
+
+inline long long entryUnmet(track& t, long long count) {
+    return std::max(0LL, t.min() - count) + std::max(0LL, count - t.max());
+}
+
+inline long long tableUnmet(track* tracks, int entries, const std::vector<long long>& counts) {
+    long long unmet = 0;
+    for (int t = 1; t <= entries; ++t) unmet += entryUnmet(tracks[t], counts[t]);
+    return unmet;
+}
+
+// A slot's candidates for one camper: its first position of each distinct
+// non-blank name that the slot's table bears, with that position as rank.
+struct Candidate {
+    std::string name;
+    int rank;
+    std::vector<int> entries;
+};
+
+inline std::vector<Candidate> candidatesOf(camper& c, track* tracks, int entries) {
+    std::vector<Candidate> candidates;
+    std::vector<std::string> choices = choicesOf(c);
+    for (int p = 0; p < 5; ++p) {
+        if (caseInsCompare(choices[p], "blank")) continue;
+        bool earlier = false;
+        for (int q = 0; q < p; ++q) earlier = earlier || caseInsCompare(choices[q], choices[p]);
+        std::vector<int> named = entriesNamed(choices[p], tracks, entries);
+        if (!earlier && !named.empty()) candidates.push_back({choices[p], p, named});
+    }
+    return candidates;
+}
+
+class Exhaustive {
+public:
+    Exhaustive(camper* campers, track* trackAs, track* trackBs)
+        : trackAs_(trackAs), trackBs_(trackBs),
+          countA_(numberOfTrackA + 1, 0), countB_(numberOfTrackB + 1, 0) {
+        for (int i = 1; i <= numberOfCampers; ++i) {
+            optionsA_.push_back(candidatesOf(campers[i], trackAs, numberOfTrackA));
+            optionsB_.push_back(candidatesOf(campers[i], trackBs, numberOfTrackB));
+        }
+    }
+    RawScore best() {
+        visit(0, RawScore{});
+        return best_;
+    }
+
+private:
+    void visit(std::size_t camper, RawScore sofar) {
+        if (camper == optionsA_.size()) {
+            sofar.unmet += tableUnmet(trackAs_, numberOfTrackA, countA_) +
+                           tableUnmet(trackBs_, numberOfTrackB, countB_);
+            if (!found_ || sofar < best_) best_ = sofar;
+            found_ = true;
+            return;
+        }
+        const auto& inA = optionsA_[camper];
+        const auto& inB = optionsB_[camper];
+        for (int a = -1; a < static_cast<int>(inA.size()); ++a) {
+            for (int b = -1; b < static_cast<int>(inB.size()); ++b) {
+                if (a >= 0 && b >= 0 && caseInsCompare(inA[a].name, inB[b].name)) continue;
+                RawScore next = sofar;
+                place(a >= 0 ? &inA[a] : nullptr, countA_, 1, next);
+                place(b >= 0 ? &inB[b] : nullptr, countB_, 1, next);
+                visit(camper + 1, next);
+                place(a >= 0 ? &inA[a] : nullptr, countA_, -1, next);
+                place(b >= 0 ? &inB[b] : nullptr, countB_, -1, next);
+            }
+        }
+    }
+    static void place(const Candidate* c, std::vector<long long>& counts, int step, RawScore& s) {
+        if (!c) {
+            s.unmet += step > 0 ? 1 : 0;
+            return;
+        }
+        for (int t : c->entries) counts[t] += step;
+        if (step > 0) s.happy += c->rank;
+    }
+
+    track* trackAs_;
+    track* trackBs_;
+    std::vector<std::vector<Candidate>> optionsA_, optionsB_;
+    std::vector<long long> countA_, countB_;
+    RawScore best_;
+    bool found_ = false;
+};
+
+// A fault in one camper's slot, or "".
+inline std::string slotFault(camper& c, const std::string& current, int points, track* tracks,
+                             int entries) {
+    if (current == "blank") return points == 0 ? "" : "blank with points";
+    std::vector<std::string> choices = choicesOf(c);
+    for (int p = 0; p < 5; ++p) {
+        if (!caseInsCompare(choices[p], current)) continue;
+        if (caseInsCompare(current, "blank")) return "a blank choice as a track";
+        if (p != points) return "points are not the rank of the first position";
+        if (entriesNamed(current, tracks, entries).empty()) return "no track of this slot";
+        return "";
+    }
+    return "not one of the camper's choices";
+}
+
+}  // namespace raw_judge_detail
+
+// The best score any assignment of the loaded camp can reach.
+inline RawScore exhaustiveBest(camper* campers, track* trackAs, track* trackBs) {
+    return raw_judge_detail::Exhaustive(campers, trackAs, trackBs).best();
+}
+
+// The campers' current tracks scored: a slot holding "blank" is one unmet
+// requirement, and every entry counts the campers whose track bears its name.
+inline RawScore rawScore(camper* campers, track* trackAs, track* trackBs) {
+    using namespace raw_judge_detail;
+    RawScore score;
+    std::vector<long long> countA(numberOfTrackA + 1, 0), countB(numberOfTrackB + 1, 0);
+    for (int i = 1; i <= numberOfCampers; ++i) {
+        score.happy += campers[i].happyPoints();
+        score.unmet += (campers[i].currentTrackA() == "blank") + (campers[i].currentTrackB() == "blank");
+        for (int t : entriesNamed(campers[i].currentTrackA(), trackAs, numberOfTrackA)) ++countA[t];
+        for (int t : entriesNamed(campers[i].currentTrackB(), trackBs, numberOfTrackB)) ++countB[t];
+    }
+    score.unmet += tableUnmet(trackAs, numberOfTrackA, countA) +
+                   tableUnmet(trackBs, numberOfTrackB, countB);
+    return score;
+}
+
+// Every way the campers' current tracks break the rules, one line each.
+inline std::string assignmentFaults(camper* campers, track* trackAs, track* trackBs) {
+    using namespace raw_judge_detail;
+    std::string faults;
+    for (int i = 1; i <= numberOfCampers; ++i) {
+        camper& c = campers[i];
+        std::string a = slotFault(c, c.currentTrackA(), c.trackAPoints(), trackAs, numberOfTrackA);
+        std::string b = slotFault(c, c.currentTrackB(), c.trackBPoints(), trackBs, numberOfTrackB);
+        if (!a.empty()) faults += c.name() + " Track A: " + a + "\n";
+        if (!b.empty()) faults += c.name() + " Track B: " + b + "\n";
+        if (c.currentTrackA() != "blank" && caseInsCompare(c.currentTrackA(), c.currentTrackB())) {
+            faults += c.name() + ": one track in both slots\n";
+        }
+    }
+    return faults;
+}
+
+#endif

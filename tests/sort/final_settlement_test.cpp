@@ -1,0 +1,92 @@
+#include "sort/final_settlement.h"
+
+#include "camp_tables.h"
+#include "sort/tallies.h"
+#include "test_support.h"
+
+namespace {
+
+const std::string kSeparator = "-----------------------\n";
+const std::string kFinalErrorsTail =
+    " final errors found. This number includes errors regarding overfilled/underfilled "
+    "tracks (see above) or campers with unacceptable assignments.\n";
+
+class FinalSettlement : public RunStateTest {
+protected:
+    std::string settle() {
+        tracksUpdate(campers.get(), trackAs.get(), trackBs.get());
+        giveUp(campers.get(), trackAs.get(), trackBs.get());
+        return takeReport();
+    }
+};
+
+TEST_F(FinalSettlement, ReportsCountsThenEveryKindOfProblemThenTheAverage) {
+    Camp camp;
+    camp.trackAs = {{"Archery", 0, 0}, {"Canoe", 2, 5}, {"Drama", 0, 3}};
+    camp.trackBs = {{"Zero", 1, 1}, {"Eco", 1, 2}, {"Zilch", 0, 0}};
+    camp.canceledTrackAs = {{"Eco", 0, 5}};
+    camp.canceledTrackBs = {{"Swim", 0, 5}, {"SWIM", 0, 5}};
+    camp.campers = {
+        {"Ann", "drama", "Drama", "P", "Q", "R"},    // Drama in A, drama in B
+        {"Ben", "Eco", "P", "Q", "R", "S"},          // Eco runs in B, is canceled in A
+        {"Cat", "archery", "P", "Swim", "Q", "R"},  // moved onto a canceled Track B
+        {"Dan", "blank", "Zero", "P", "Q", "R"},    // no Track A at all
+    };
+    buildCamp(camp);
+    campers[1].bumpTrackA(0);
+    campers[3].bumpTrackB(1);
+    campers[4].bumpTrackB(0);
+
+    EXPECT_EQ(settle(),
+              "Reporting final counts!\n" + kSeparator +
+                  "\xE2\x80\xA2 Archery - A still has 1 too many campers.\n"
+                  "\xE2\x80\xA2 Canoe - A still has 2 too few campers.\n"
+                  "\xE2\x80\xA2 Drama - A could lose 1 campers or take 2 campers (has 1).\n"
+                  "\xE2\x80\xA2 Zero - B could lose 0 campers or take 0 campers (has 1).\n"
+                  "\xE2\x80\xA2 Eco - B could lose 0 campers or take 1 campers (has 1).\n"
+                  "\xE2\x80\xA2 Zilch - B could lose 0 campers or take 0 campers (has 0).\n"
+                  "\nReporting any final problems with sort ...\n" +
+                  kSeparator +
+                  "\xE2\x80\xA2 Ann still has the same two tracks. (Drama)\n"
+                  "\xE2\x80\xA2 Ben still has the same two tracks. (Eco)\n"
+                  "\xE2\x80\xA2 Ben is still assigned to a canceled track A. (Eco)\n"
+                  "\xE2\x80\xA2 Cat is still assigned to a canceled track B. (Swim)\n"
+                  "\xE2\x80\xA2 Cat is still assigned to a canceled track B. (Swim)\n"
+                  "\xE2\x80\xA2 Ann still has no track B. (drama)\n"
+                  "\xE2\x80\xA2 Dan still has no track A. (blank)\n"
+                  "\xE2\x80\xA2 9" +
+                  kFinalErrorsTail + "\xE2\x80\xA2 Average Happy Number: 1\n" + kSeparator);
+    // The settlement only reports: the counts stay as the recount left them.
+    EXPECT_EQ(countsOf(trackAs.get(), 3), (std::vector<int>{1, 0, 1}));
+}
+
+TEST_F(FinalSettlement, AverageUsesTheStreamsDefaultFormat) {
+    struct Case {
+        std::vector<int> happyNumbers;
+        std::string average;
+    } cases[] = {
+        {{1, 1, 2}, "1.33333"}, {{1, 1, 2, 3}, "1.75"}, {{2, 2}, "2"},
+        {{0, 0, 0}, "0"},       {{8, 7}, "7.5"},        {{}, "n/a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.average);
+        resetRunState();
+        Camp camp = tracksOnly({{"X", 0, 9}}, {{"X", 0, 9}});
+        for (std::size_t i = 0; i < c.happyNumbers.size(); ++i) {
+            camp.campers.push_back({"C" + std::to_string(i), "X", "X", "X", "X", "X"});
+        }
+        buildCamp(camp);
+        for (std::size_t i = 0; i < c.happyNumbers.size(); ++i) {
+            int points = c.happyNumbers[i];
+            camper& held = campers[static_cast<int>(i) + 1];
+            if (points > 4) held.bumpTrackB(points - 5);
+            if (points > 0) held.bumpTrackA((points > 4 ? 4 : points) - 1);
+        }
+        std::string report = settle();
+        std::string tail = "\xE2\x80\xA2 Average Happy Number: " + c.average + "\n" + kSeparator;
+        ASSERT_GE(report.size(), tail.size());
+        EXPECT_EQ(report.substr(report.size() - tail.size()), tail);
+    }
+}
+
+}  // namespace
