@@ -5,7 +5,7 @@
 
 // A synthetic camp that passes the data check: every track is chosen more
 // often than its minimum, the minimums fit the campers and the maximums hold
-// them. The same spec always gives the same grids.
+// them. The same description always gives the same grids.
 struct CampSpec {
     int participants = 1000;    // campers and adults together
     int tracksPerSlot = 20;     // open tracks in each of Track A and Track B

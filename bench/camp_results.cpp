@@ -41,7 +41,7 @@ std::string number(long value) { return value < 0 ? "-" : std::to_string(value);
 using Row = std::vector<std::string>;
 
 Row figuresRow(const CampFigures& camp) {
-    const MethodFigures& s = camp.specified;
+    const MethodFigures& s = camp.sortRounds;
     const MethodFigures& b = camp.best;
     return {camp.camp,
             seconds(camp.checkOnly.meanCheck(), camp.checkOnly.runs > 0),

@@ -24,7 +24,7 @@ struct MethodFigures {
 
 struct CampFigures {
     std::string camp;  // "10000 x 200"
-    MethodFigures checkOnly, specified, best;
+    MethodFigures checkOnly, sortRounds, best;
 };
 
 // The sum of the output grid's Happy Number column.

@@ -1,10 +1,10 @@
-// mulvo_bench: check and sort times of generated camps, for the specified
-// sort rounds and for the best assignment, with a summary table at the end.
+// mulvo_bench: check and sort times of generated camps, for the sort rounds
+// and for the best assignment, with a summary table at the end.
 //
 //   mulvo_bench [Google Benchmark flags, e.g. --benchmark_filter=10000x200]
 //
 // The whole program takes a few minutes: the biggest camp's runs walk every
-// camper for every track, and its specified sort rounds also for every
+// camper for every track, and its sort rounds do so again for every
 // threshold and choice offset.
 #include <benchmark/benchmark.h>
 
@@ -46,7 +46,7 @@ double since(Clock::time_point start) {
 
 std::string outputPath() { return tempFolder + "/output.csv"; }
 
-void loadPaths(const CampFiles& files, bool best) {
+void prepareRun(const CampFiles& files, bool best) {
     resetRunState();
     trackAfile = files.trackA;
     trackBfile = files.trackB;
@@ -55,17 +55,17 @@ void loadPaths(const CampFiles& files, bool best) {
     useBestAssignment = best;
 }
 
-enum class Method { CheckOnly, Specified, Best };
+enum class Method { CheckOnly, SortRounds, Best };
 
 void runCamp(benchmark::State& state, std::size_t campIndex, Method method) {
     const FlushFn noFlush = [](bool) {};
     const BellFn noBell = [] {};
     MethodFigures& measured = method == Method::CheckOnly ? figures[campIndex].checkOnly
-                              : method == Method::Specified ? figures[campIndex].specified
+                              : method == Method::SortRounds ? figures[campIndex].sortRounds
                                                             : figures[campIndex].best;
     measured = MethodFigures();
     for (auto _ : state) {
-        loadPaths(campFiles[campIndex], method == Method::Best);
+        prepareRun(campFiles[campIndex], method == Method::Best);
         Clock::time_point start = Clock::now();
         if (checkRun(noFlush, noBell) != CheckOutcome::Passed) {
             state.SkipWithError("the generated camp does not pass the check");
@@ -102,7 +102,7 @@ void registerCamp(std::size_t index) {
                        std::to_string(camp.spec.tracksPerSlot) +
                        (camp.spec.slotOnlyTracks ? "_slot_only" : "");
     struct Run { const char* label; Method method; };
-    for (Run run : {Run{"check/", Method::CheckOnly}, Run{"check+sort/", Method::Specified},
+    for (Run run : {Run{"check/", Method::CheckOnly}, Run{"check+sort/", Method::SortRounds},
                     Run{"check+best/", Method::Best}}) {
         auto* bench = benchmark::RegisterBenchmark(
             (run.label + name).c_str(),

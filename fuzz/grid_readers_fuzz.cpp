@@ -18,12 +18,18 @@
 
 namespace {
 
-// One folder for the whole fuzzing run, removed when it ends.
+// One folder for the whole fuzzing run, removed when it ends; in memory
+// where the system offers it, since every run writes six files.
+std::filesystem::path scratchParent() {
+    std::error_code ignored;
+    if (std::filesystem::is_directory("/dev/shm", ignored)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 struct ScratchFolder {
     std::string path;
     ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "mulvo-fuzz-XXXXXX").string();
+        std::string pattern = (scratchParent() / "mulvo-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         path = pattern;
     }

@@ -16,17 +16,18 @@ bool removeTrailingBlanks(std::string& text) {
     return true;
 }
 
+// Storing "C1" also resets both current tracks, so only a choice that
+// actually changed is stored.
+void cleanChoice(camper& entry, const char* key, std::string choice) {
+    if (removeTrailingBlanks(choice)) entry.setTrack(key, choice);
+}
+
 void cleanChoices(camper& entry) {
-    using Getter = std::string (camper::*)();
-    static const Getter getters[] = {&camper::getC1, &camper::getC2, &camper::getC3,
-                                     &camper::getC4, &camper::getC5};
-    static const char* const keys[] = {"C1", "C2", "C3", "C4", "C5"};
-    for (int i = 0; i < 5; ++i) {
-        std::string choice = (entry.*getters[i])();
-        // Storing "C1" also resets both current tracks, so only a choice
-        // that actually changed is stored.
-        if (removeTrailingBlanks(choice)) entry.setTrack(keys[i], choice);
-    }
+    cleanChoice(entry, "C1", entry.getC1());
+    cleanChoice(entry, "C2", entry.getC2());
+    cleanChoice(entry, "C3", entry.getC3());
+    cleanChoice(entry, "C4", entry.getC4());
+    cleanChoice(entry, "C5", entry.getC5());
 }
 
 void cleanOpenNames(track* table, int count) {

@@ -18,7 +18,7 @@ GridReader::GridReader(const std::string& path) {
     // A folder opens as a stream on some systems but holds no grid.
     if (path.empty() || isFolder(path)) return;
     file_.reset(std::fopen(path.c_str(), "rb"));
-    if (file_) buffer_.resize(kBufferSize);
+    if (file_) buffer_.reset(new char[kBufferSize]);
 }
 
 bool GridReader::refill() {
@@ -26,7 +26,7 @@ bool GridReader::refill() {
     position_ = 0;
     // A read error ends the grid like the end of the file does; records
     // read past the end then cost no further reads.
-    filled_ = file_ ? std::fread(buffer_.data(), 1, buffer_.size(), file_.get()) : 0;
+    filled_ = file_ ? std::fread(buffer_.get(), 1, kBufferSize, file_.get()) : 0;
     exhausted_ = filled_ == 0;
     return !exhausted_;
 }
@@ -44,9 +44,9 @@ bool GridReader::consumeUntil(char stop, std::string* kept) {
     while (peekByte() != EOF) {
         consumedAny = true;
         // Ordinary characters are taken a buffered run at a time.
-        const char* run = buffer_.data() + position_;
+        const char* run = buffer_.get() + position_;
         const char* runEnd = run;
-        const char* bufferEnd = buffer_.data() + filled_;
+        const char* bufferEnd = buffer_.get() + filled_;
         while (runEnd != bufferEnd && *runEnd != stop && *runEnd != '\r') ++runEnd;
         if (kept) kept->append(run, runEnd);
         position_ += static_cast<std::size_t>(runEnd - run);

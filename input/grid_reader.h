@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 // Reads one grid file front to back. Every CR LF pair is seen as a single
 // LF, so a grid saved on Windows cuts into the same lines, records and cells
@@ -39,7 +38,7 @@ private:
     bool refill();
 
     std::unique_ptr<std::FILE, FileCloser> file_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
     std::size_t position_ = 0;
     std::size_t filled_ = 0;
     bool exhausted_ = false;

@@ -1,5 +1,6 @@
 #include "solve/orientation_flow.h"
 
+#include <map>
 #include <utility>
 
 #include "solve/min_cost_flow.h"
@@ -55,6 +56,16 @@ std::vector<long long> splitCurve(const CampOptions& camp, const SharedCounts& c
     return curve;
 }
 
+// Open campers of one kind: first name in this Track A group, second name in
+// that one (-1: no track). Each starts with its first name in Track A.
+using PairKind = std::pair<int, int>;
+
+PairKind kindOf(const CampOptions& camp, int camper, const NamePair& pair) {
+    const std::vector<NameOption>& names = camp.campers[camper];
+    int second = pair.second == kNoTrack ? -1 : names[pair.second].groupA;
+    return {names[pair.first].groupA, second};
+}
+
 }  // namespace
 
 Assignment orientPairs(const CampOptions& camp, const std::vector<NamePair>& pairs) {
@@ -66,12 +77,14 @@ Assignment orientPairs(const CampOptions& camp, const std::vector<NamePair>& pai
     for (auto* v : {&counts.total, &counts.inTrackA, &counts.open}) v->assign(camp.groupsA.size(), 0);
 
     std::vector<int> openCampers;
+    std::map<PairKind, int> campersOfKind;
     for (int i = 0; i < campers; ++i) {
         if (settleForced(camp.campers[i], pairs[i], result.trackA[i], result.trackB[i])) {
             countSettled(camp, i, result.trackA[i], result.trackB[i], counts);
             continue;
         }
         openCampers.push_back(i);
+        ++campersOfKind[kindOf(camp, i, pairs[i])];
         for (int option : {pairs[i].first, pairs[i].second}) {
             if (option == kNoTrack) continue;
             ++counts.total[camp.campers[i][option].groupA];
@@ -80,34 +93,37 @@ Assignment orientPairs(const CampOptions& camp, const std::vector<NamePair>& pai
     }
     if (openCampers.empty()) return result;
 
-    // Each open camper sends one unit to the name it takes in Track A; a
-    // unit sent straight to the sink leaves its Track A without a track.
+    // A unit of flow is one open camper's Track A place. It starts at the
+    // group of the camper's first name; an arc to the group of its second
+    // name swaps the camper's two slots; where it reaches the sink, the
+    // camper holds that group's name in Track A. The second name "no track"
+    // is a node of its own, free of bounds.
     MinCostFlow flow;
     const int sink = flow.addNode(-static_cast<int>(openCampers.size()));
+    const int noTrack = flow.addNode(0);
+    std::vector<int> startsAt(camp.groupsA.size(), 0);
+    for (const auto& kind : campersOfKind) startsAt[kind.first.first] += kind.second;
     std::vector<int> groupNode(camp.groupsA.size(), -1);
     const long long weight = unmetWeight(camp);
     for (std::size_t g = 0; g < camp.groupsA.size(); ++g) {
         if (counts.open[g] == 0) continue;
-        groupNode[g] = flow.addNode(0);
+        groupNode[g] = flow.addNode(startsAt[g]);
         flow.addConvexArcs(groupNode[g], sink, splitCurve(camp, counts, static_cast<int>(g), weight));
     }
-    std::vector<std::pair<int, int>> arcs;  // first name in Track A, second name in Track A
-    for (int i : openCampers) {
-        int node = flow.addNode(1);
-        auto arcFor = [&](int option) {
-            if (option == kNoTrack) return flow.addArc(node, sink, 1, 0);
-            return flow.addArc(node, groupNode[camp.campers[i][option].groupA], 1, 0);
-        };
-        int firstArc = arcFor(pairs[i].first);
-        arcs.emplace_back(firstArc, arcFor(pairs[i].second));
+    flow.addArc(noTrack, sink, static_cast<int>(openCampers.size()), 0);
+    std::map<PairKind, int> swapArc;
+    for (const auto& kind : campersOfKind) {
+        int to = kind.first.second < 0 ? noTrack : groupNode[kind.first.second];
+        swapArc[kind.first] = flow.addArc(groupNode[kind.first.first], to, kind.second, 0);
     }
     if (!flow.solve()) return result;  // cannot happen: every split is allowed
 
-    for (std::size_t k = 0; k < openCampers.size(); ++k) {
-        int i = openCampers[k];
-        bool firstInA = flow.flowOn(arcs[k].first) > 0;
-        result.trackA[i] = firstInA ? pairs[i].first : pairs[i].second;
-        result.trackB[i] = firstInA ? pairs[i].second : pairs[i].first;
+    std::map<PairKind, int> toSwap;
+    for (const auto& arc : swapArc) toSwap[arc.first] = flow.flowOn(arc.second);
+    for (int i : openCampers) {
+        bool swapped = toSwap[kindOf(camp, i, pairs[i])]-- > 0;
+        result.trackA[i] = swapped ? pairs[i].second : pairs[i].first;
+        result.trackB[i] = swapped ? pairs[i].first : pairs[i].second;
     }
     return result;
 }

@@ -34,7 +34,8 @@ protected:
 }  // namespace
 
 TEST_F(MalformedGrid, ReadersFinishWithAVerdict) {
-    const std::string nulRows("\0\0,\0,\0\n\0*\0,\r\0\n,\0", 18);
+    const char nulBytes[] = "\0\0,\0,\0\n\0*\0,\r\0\n,\0";
+    const std::string nulRows(nulBytes, sizeof nulBytes - 1);
     const std::string tenMegabyteLine(10 * 1024 * 1024, 'x');
     struct Case { std::string name, participants, trackA, trackB; } cases[] = {
         {"empty files", "", "", ""},
