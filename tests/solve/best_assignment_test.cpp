@@ -1,0 +1,146 @@
+#include "solve/best_assignment.h"
+
+#include "camp_generator.h"
+#include "camp_tables.h"
+#include "engine.h"
+#include "model/report_drain.h"
+#include "raw_judge.h"
+#include "solve/camp_options.h"
+#include "solve/camp_solution.h"
+#include "test_support.h"
+
+namespace {
+
+const std::string kBullet = "\xE2\x80\xA2 ";
+
+std::string provenLine(long long happy) {
+    return kBullet + "Best total Happy Number: " + std::to_string(happy) + ", proven optimal.\n";
+}
+
+std::string fewestUnmetLine(long long unmet) {
+    return kBullet + "No assignment meets every minimum, maximum and choice; this one leaves " +
+           std::to_string(unmet) + " unmet, the fewest possible.\n";
+}
+
+class BestAssignment : public RunStateTest {
+protected:
+    void solve() { findBestAssignment(campers.get(), trackAs.get(), trackBs.get()); }
+    RawScore score() { return rawScore(campers.get(), trackAs.get(), trackBs.get()); }
+    std::string faults() { return assignmentFaults(campers.get(), trackAs.get(), trackBs.get()); }
+
+    // Every camper on a real track of each slot, every bound met.
+    void expectEveryCamperPlaced() {
+        EXPECT_EQ(faults(), "");
+        for (int i = 1; i <= numberOfCampers; ++i) {
+            EXPECT_NE(campers[i].currentTrackA(), "blank") << campers[i].name();
+            EXPECT_NE(campers[i].currentTrackB(), "blank") << campers[i].name();
+        }
+        EXPECT_EQ(score().unmet, 0);
+    }
+};
+
+TEST_F(BestAssignment, SampleCampPutsEveryCamperOnARealTrackInBothSlots) {
+    trackAfile = std::string(MULVO_EXAMPLES_DIR) + "/track_a.csv";
+    trackBfile = std::string(MULVO_EXAMPLES_DIR) + "/track_b.csv";
+    participantFile = std::string(MULVO_EXAMPLES_DIR) + "/participants.csv";
+    ASSERT_EQ(checkRun([](bool replace) { flushReport(replace); }, [] {}), CheckOutcome::Passed);
+
+    solve();
+
+    expectEveryCamperPlaced();
+    EXPECT_EQ(takeReport(), provenLine(score().happy));
+}
+
+TEST_F(BestAssignment, CampsWithSlotOnlyTracksPutEveryCamperOnARealTrackInBothSlots) {
+    int neededTheExactProgram = 0;
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        GeneratedCampShape shape;
+        shape.campers = 150;
+        shape.tracksPerSlot = 9;
+        shape.slotOnlyTracks = 3;
+        shape.slack = 1;
+        shape.seed = seed;
+        buildCamp(generatedCamp(shape));
+        CampOptions options = extractCampOptions(campers.get(), trackAs.get(), trackBs.get());
+        neededTheExactProgram += solveCamp(options).usedExactProgram;
+
+        solve();
+
+        expectEveryCamperPlaced();
+        EXPECT_EQ(takeReport(), provenLine(score().happy));
+    }
+    EXPECT_GT(neededTheExactProgram, 0);  // the orientation alone does not always do
+}
+
+TEST_F(BestAssignment, TrackListedTwiceCountsEveryCamperOnTheNameInEachEntry) {
+    Camp camp;
+    // The recount puts each Art camper in both entries: exactly 2 fit both.
+    camp.trackAs = {{"Art", 2, 5}, {"ART", 0, 2}, {"Cook", 0, 9}};
+    camp.trackBs = {{"Bow", 0, 9}, {"Cook", 0, 9}};
+    for (const char* name : {"Ann", "Ben", "Cat"}) camp.campers.push_back({name, "art", "Bow", "Cook", "blank", "blank"});
+    buildCamp(camp);
+
+    solve();
+
+    EXPECT_EQ(faults(), "");
+    EXPECT_EQ(score(), (RawScore{0, 0 + 1 + 0 + 1 + 2 + 1}));
+    EXPECT_EQ(campers[1].currentTrackA(), "art");  // spelled as the camper chose it
+    EXPECT_EQ(takeReport(), provenLine(5));
+}
+
+TEST_F(BestAssignment, ReportsTheFewestUnmetWhenNoAssignmentMeetsEverything) {
+    struct Case {
+        const char* what;
+        Camp camp;
+        long long unmet;
+    } cases[] = {
+        {"minimum above the campers there are",
+         {{{"Ann", "Art", "Bow", "blank", "blank", "blank"}}, {{"Art", 3, 9}}, {{"Bow", 0, 9}}},
+         2},
+        {"minimum above maximum",
+         {{{"Ann", "Art", "Bow", "blank", "blank", "blank"}, {"Ben", "Art", "Bow", "blank", "blank", "blank"}},
+          {{"Art", 3, 1}}, {{"Bow", 0, 9}}},
+         2},
+        {"only one name for both slots",
+         {{{"Ann", "Art", "ART", "blank", "blank", "blank"}}, {{"Art", 0, 9}}, {{"Art", 0, 9}}},
+         1},
+        {"nothing but blank and unknown choices",
+         {{{"Ann", "blank", "BLANK", "Zoo", "blank", "blank"}}, {{"Art", 0, 9}}, {{"Bow", 0, 9}}},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        buildCamp(c.camp);
+        RawScore best = exhaustiveBest(campers.get(), trackAs.get(), trackBs.get());
+        ASSERT_EQ(best.unmet, c.unmet);
+
+        solve();
+
+        EXPECT_EQ(faults(), "");
+        EXPECT_EQ(score(), best);
+        EXPECT_EQ(takeReport(), fewestUnmetLine(c.unmet));
+    }
+}
+
+TEST_F(BestAssignment, CamperWithoutATrackGetsBlankWithNoPoints) {
+    Camp camp;
+    camp.trackAs = {{"Art", 0, 1}};
+    camp.trackBs = {{"Bow", 0, 9}};
+    camp.campers = {{"Ann", "Art", "Bow", "blank", "blank", "blank"},
+                    {"Ben", "Bow", "Art", "blank", "blank", "blank"}};
+    buildCamp(camp);
+    campers[2].bumpTrackA(3);  // points left from anything earlier are replaced
+
+    solve();
+
+    // Art takes one camper; Ann wants it first.
+    EXPECT_EQ(campers[1].currentTrackA(), "Art");
+    EXPECT_EQ(campers[2].currentTrackA(), "blank");
+    EXPECT_EQ(campers[2].trackAPoints(), 0);
+    EXPECT_EQ(campers[2].currentTrackB(), "Bow");
+    EXPECT_EQ(campers[2].happyPoints(), 0);
+    EXPECT_EQ(takeReport(), fewestUnmetLine(1));
+}
+
+}  // namespace
