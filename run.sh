@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds MULVO Toolkit (installing missing Debian packages first) and starts
-# the desktop program in build/sample-camp, a folder with the program's logo
+# the desktop program in build/run, a folder with the program's logo
 # and icon and a copy of the sample camp's grids, ready to pick.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -9,7 +9,7 @@ scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMULVO_BUILD_APP=ON
 cmake --build build -j"$(nproc)" --target mulvo-toolkit
 
-camp=build/sample-camp
+camp=build/run
 mkdir -p "$camp"
 cp app/resources/logo.jpg app/resources/myicon.ico "$camp"/
 shopt -s nullglob

@@ -10,8 +10,8 @@
 #include "model/report_drain.h"
 #include "model/run_state.h"
 
-// The specified nine bindings first, in their order; the best-assignment
-// check box comes after them.
+// The best-assignment box joined the window last and is bound last, after
+// the nine entries of the pickers and buttons.
 wxBEGIN_EVENT_TABLE(MULVOToolkit, wxFrame)
     EVT_FILEPICKER_CHANGED(ID_TRACKAFILEBUTTON, MULVOToolkit::OnTrackafilebuttonFilePickerChanged)
     EVT_FILEPICKER_CHANGED(ID_TRACKBFILEBUTTON, MULVOToolkit::OnTrackbfilebuttonFilePickerChanged)

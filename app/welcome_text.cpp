@@ -4,11 +4,11 @@
 
 // Build settings (see app/CMakeLists.txt); UTF-8, so a signature may carry
 // any name.
-#ifndef MULVO_INSTRUCTIONS_ADDRESS
-#define MULVO_INSTRUCTIONS_ADDRESS ""
+#ifndef MULVO_WEB_ADDRESS
+#define MULVO_WEB_ADDRESS ""
 #endif
-#ifndef MULVO_BUG_REPORT_ADDRESS
-#define MULVO_BUG_REPORT_ADDRESS ""
+#ifndef MULVO_BUG_EMAIL
+#define MULVO_BUG_EMAIL ""
 #endif
 #ifndef MULVO_SIGNATURE
 #define MULVO_SIGNATURE ""
@@ -18,9 +18,9 @@ wxString welcomeText() {
     wxString text = _("Welcome to MULVO Toolkit Version 1.0!\n\nTo get started, select your "
                       "three input grids. Menu options will be made available as they "
                       "become appropriate.\n\nFor more detailed instructions please visit ");
-    text += wxString::FromUTF8(MULVO_INSTRUCTIONS_ADDRESS);
+    text += wxString::FromUTF8(MULVO_WEB_ADDRESS);
     text += _("\n\nThank you for your help in improving this program. Report any bugs to ");
-    text += wxString::FromUTF8(MULVO_BUG_REPORT_ADDRESS);
+    text += wxString::FromUTF8(MULVO_BUG_EMAIL);
     text += _("\n\n- ");
     text += wxString::FromUTF8(MULVO_SIGNATURE);
     return text;

@@ -8,5 +8,5 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
   -DMULVO_FUZZ=ON -DMULVO_BUILD_APP=OFF -DMULVO_BUILD_TESTS=OFF
 cmake --build build-fuzz -j"$(nproc)" --target grid_readers_fuzz
 mkdir -p build-fuzz/corpus
-./build-fuzz/fuzz/grid_readers_fuzz -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+./build-fuzz/fuzz/grid_readers_fuzz -max_total_time="$seconds" -max_len=4096 -timeout=10 -artifact_prefix=build-fuzz/ \
   -rss_limit_mb=2048 build-fuzz/corpus fuzz/seeds

@@ -96,7 +96,8 @@ std::vector<std::vector<int>> groupColumns(const std::vector<std::vector<int>>& 
 
 void addTrackRows(const CampOptions& camp, bool slotA, long long weight, Program& p) {
     const std::vector<TrackGroup>& groups = slotA ? camp.groupsA : camp.groupsB;
-    std::vector<std::vector<int>> members = groupColumns(slotA ? p.columnA : p.columnB, camp, slotA);
+    std::vector<std::vector<int>> members =
+        groupColumns(slotA ? p.columnA : p.columnB, camp, slotA);
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const std::vector<int>& count = members[g];
         const int most = static_cast<int>(count.size());
@@ -161,9 +162,10 @@ Assignment assignmentOf(const Program& p, const CampOptions& camp, const double*
     a.trackA.assign(static_cast<std::size_t>(camp.camperCount()), kNoTrack);
     a.trackB.assign(static_cast<std::size_t>(camp.camperCount()), kNoTrack);
     for (int i = 0; i < camp.camperCount(); ++i) {
-        for (std::size_t j = 0; j < p.columnA[i].size(); ++j) {
-            if (p.columnA[i][j] >= 0 && values[p.columnA[i][j]] > 0.5) a.trackA[i] = static_cast<int>(j);
-            if (p.columnB[i][j] >= 0 && values[p.columnB[i][j]] > 0.5) a.trackB[i] = static_cast<int>(j);
+        auto chosen = [&](int column) { return column >= 0 && values[column] > 0.5; };
+        for (int j = 0; j < static_cast<int>(p.columnA[i].size()); ++j) {
+            if (chosen(p.columnA[i][j])) a.trackA[i] = j;
+            if (chosen(p.columnB[i][j])) a.trackB[i] = j;
         }
     }
     return a;
@@ -192,15 +194,43 @@ void quieten(CbcModel& model) {
     model.solver()->setHintParam(OsiDoReducePrint, true, OsiHintTry);
 }
 
+// CBC may keep the seed as its best solution when the root already yields
+// a better one, so the root's solution is weighed too, by our own score.
+void keepBestFound(const Program& p, const CampOptions& camp, CbcModel& model,
+                   ExactResult& result, long long& best) {
+    const double* candidates[] = {model.bestSolution(), model.solver()->getColSolution()};
+    for (const double* values : candidates) {
+        if (!values) continue;
+        Assignment found = assignmentOf(p, camp, values);
+        if (!isAllowed(camp, found)) continue;
+        long long score = weighted(camp, scoreOf(camp, found));
+        if (score < best) {
+            result.assignment = found;
+            best = score;
+        }
+    }
+}
+
+void settleProof(const Program& p, CbcModel& model, long long knownBound, long long best,
+                 ExactResult& result) {
+    bool cbcAgrees = model.isProvenOptimal() &&
+                     std::fabs(model.getObjValue() + p.constant - static_cast<double>(best)) < 0.5;
+    double proved = model.getBestPossibleObjValue() + p.constant;
+    long long bound = std::max(knownBound, static_cast<long long>(std::ceil(proved - 1e-6)));
+    result.provenOptimal = cbcAgrees || bound >= best;
+    result.bound = result.provenOptimal ? best : bound;
+}
+
 }  // namespace
 
 ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long long knownBound,
                          double seconds) {
     ExactResult result{seed, false, knownBound};
+    long long best = weighted(camp, scoreOf(camp, seed));
     Program p = buildProgram(camp);
     if (p.cost.empty()) {  // nobody chose any track: the seed is all there is
         result.provenOptimal = true;
-        result.bound = weighted(camp, scoreOf(camp, seed));
+        result.bound = best;
         return result;
     }
 
@@ -209,7 +239,6 @@ ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long l
     solver.loadProblem(p.rows, p.columnLower.data(), p.columnUpper.data(), p.cost.data(),
                        p.rowLower.data(), p.rowUpper.data());
     solver.setInteger(p.integers.data(), static_cast<int>(p.integers.size()));
-
     CbcModel model(solver);
     quieten(model);
     CglProbing probing;
@@ -226,29 +255,10 @@ ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long l
     // Scores are whole numbers: a gap below 1 leaves nothing better.
     model.setAllowableGap(0.999);
     std::vector<double> start = columnsOf(p, camp, seed);
-    model.setBestSolution(start.data(), static_cast<int>(start.size()),
-                          weighted(camp, scoreOf(camp, seed)) - p.constant, true);
+    model.setBestSolution(start.data(), static_cast<int>(start.size()), best - p.constant, true);
     model.branchAndBound();
 
-    // CBC may keep the seed as its best solution when the root already
-    // yields a better one, so both are weighed, by our own score.
-    long long best = weighted(camp, scoreOf(camp, seed));
-    const double* candidates[] = {model.bestSolution(), model.solver()->getColSolution()};
-    for (const double* values : candidates) {
-        if (!values) continue;
-        Assignment found = assignmentOf(p, camp, values);
-        if (!isAllowed(camp, found)) continue;
-        long long score = weighted(camp, scoreOf(camp, found));
-        if (score < best) {
-            result.assignment = found;
-            best = score;
-        }
-    }
-    bool cbcAgrees = model.isProvenOptimal() &&
-                     std::fabs(model.getObjValue() + p.constant - static_cast<double>(best)) < 0.5;
-    double proved = model.getBestPossibleObjValue() + p.constant;
-    long long bound = static_cast<long long>(std::ceil(proved - 1e-6));
-    result.provenOptimal = cbcAgrees || std::max(knownBound, bound) >= best;
-    result.bound = result.provenOptimal ? best : std::max(knownBound, bound);
+    keepBestFound(p, camp, model, result, best);
+    settleProof(p, model, knownBound, best, result);
     return result;
 }

@@ -1,9 +1,9 @@
 #include "solve/min_cost_flow.h"
 
+#include <utility>
+
 #include <lemon/network_simplex.h>
 #include <lemon/static_graph.h>
-
-#include <utility>
 
 int MinCostFlow::addNode(int supply) {
     supply_.push_back(supply);

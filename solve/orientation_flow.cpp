@@ -16,8 +16,8 @@ bool settleForced(const std::vector<NameOption>& names, const NamePair& pair, in
     int first = pair.first, second = pair.second;
     if (onlyTrackA(second) || onlyTrackB(first)) std::swap(first, second);
     // The pair flow never gives a camper two names of one slot-only kind.
-    bool settled = onlyTrackA(first) || onlyTrackB(second) ||
-                   (first == kNoTrack && second == kNoTrack);
+    bool settled =
+        onlyTrackA(first) || onlyTrackB(second) || (first == kNoTrack && second == kNoTrack);
     if (settled) {
         trackA = first;
         trackB = second;
@@ -44,14 +44,15 @@ void countSettled(const CampOptions& camp, int camper, int trackA, int trackB,
 
 // Unmet requirements of a shared track when `extra` of its open campers
 // take it in Track A and the others in Track B.
-std::vector<long long> splitCurve(const CampOptions& camp, const SharedCounts& counts,
-                                  int groupA, long long weight) {
+std::vector<long long> splitCurve(const CampOptions& camp, const SharedCounts& counts, int groupA,
+                                  long long weight) {
     const TrackGroup& trackA = camp.groupsA[groupA];
     const TrackGroup& trackB = camp.groupsB[camp.sameNameB[groupA]];
     std::vector<long long> curve;
     for (int extra = 0; extra <= counts.open[groupA]; ++extra) {
         long long inA = counts.inTrackA[groupA] + extra;
-        curve.push_back(weight * (trackA.unmetAt(inA) + trackB.unmetAt(counts.total[groupA] - inA)));
+        curve.push_back(weight *
+                        (trackA.unmetAt(inA) + trackB.unmetAt(counts.total[groupA] - inA)));
     }
     return curve;
 }
@@ -74,7 +75,8 @@ Assignment orientPairs(const CampOptions& camp, const std::vector<NamePair>& pai
     result.trackA.assign(static_cast<std::size_t>(campers), kNoTrack);
     result.trackB.assign(static_cast<std::size_t>(campers), kNoTrack);
     SharedCounts counts;
-    for (auto* v : {&counts.total, &counts.inTrackA, &counts.open}) v->assign(camp.groupsA.size(), 0);
+    for (auto* v : {&counts.total, &counts.inTrackA, &counts.open})
+        v->assign(camp.groupsA.size(), 0);
 
     std::vector<int> openCampers;
     std::map<PairKind, int> campersOfKind;
@@ -108,7 +110,8 @@ Assignment orientPairs(const CampOptions& camp, const std::vector<NamePair>& pai
     for (std::size_t g = 0; g < camp.groupsA.size(); ++g) {
         if (counts.open[g] == 0) continue;
         groupNode[g] = flow.addNode(startsAt[g]);
-        flow.addConvexArcs(groupNode[g], sink, splitCurve(camp, counts, static_cast<int>(g), weight));
+        flow.addConvexArcs(groupNode[g], sink,
+                           splitCurve(camp, counts, static_cast<int>(g), weight));
     }
     flow.addArc(noTrack, sink, static_cast<int>(openCampers.size()), 0);
     std::map<PairKind, int> swapArc;

@@ -42,9 +42,9 @@ TEST_F(BestAssignmentBoxTest, SortsTheBestWayWhenChecked) {
         runCompanion({"--best", "--track-a", appFixture("track_a.csv"), "--track-b",
                       appFixture("track_b.csv"), "--participants",
                       appFixture("participants.csv"), "--output", theirs});
-    EXPECT_EQ(asCompanionPrints(paneText()), expected);
-    EXPECT_NE(paneText().find("Finding the best assignment ...\n"), std::string::npos);
-    EXPECT_EQ(paneText().find("Sorting Track A"), std::string::npos);
+    EXPECT_EQ(asCompanionPrints(shownText()), expected);
+    EXPECT_NE(shownText().find("Finding the best assignment ...\n"), std::string::npos);
+    EXPECT_EQ(shownText().find("Sorting Track A"), std::string::npos);
     EXPECT_EQ(readFile(ours), readFile(theirs));
 
     idle();

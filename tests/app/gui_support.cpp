@@ -83,9 +83,9 @@ std::string runCompanion(const std::vector<std::string>& args) {
     return output;
 }
 
-std::string asCompanionPrints(const std::string& paneText) {
-    if (paneText.empty() || paneText.back() != '\n') return paneText + "\n";
-    return paneText;
+std::string asCompanionPrints(const std::string& shown) {
+    if (shown.empty() || shown.back() != '\n') return shown + "\n";
+    return shown;
 }
 
 void WindowTest::SetUp() {
@@ -106,7 +106,7 @@ void WindowTest::reopenIn(const std::string& directory) {
 
 void WindowTest::openWindowIn(const std::string& directory) {
     resetRunState();
-    ::paneText.clear();
+    paneText.clear();
     loggedMessages().clear();
     bellCount = 0;
     ringBell = countBell;
@@ -168,7 +168,7 @@ void WindowTest::idle() { wxTheApp->ProcessIdle(); }
 
 bool WindowTest::enabled(int id) { return control(id)->IsEnabled(); }
 
-std::string WindowTest::paneText() {
+std::string WindowTest::shownText() {
     auto* pane = wxDynamicCast(control(ID_TEXTCTRL), wxTextCtrl);
     return pane ? std::string(pane->GetValue().utf8_str()) : std::string();
 }

@@ -27,7 +27,7 @@ std::string runCompanion(const std::vector<std::string>& args);
 
 // The pane shows the report as it stands; the companion ends its output
 // with a line end when the report has none.
-std::string asCompanionPrints(const std::string& paneText);
+std::string asCompanionPrints(const std::string& shown);
 
 // Each test opens the real window through the application's start-up, in
 // a working directory of its own that holds the program's pictures.
@@ -52,7 +52,7 @@ protected:
     void idle();
 
     bool enabled(int id);
-    std::string paneText();  // UTF-8
+    std::string shownText();  // UTF-8
     int bells() const;
 
     // Picks the three fixture grids (by name) and, when given, the output.

@@ -43,8 +43,8 @@ TEST_F(ReportPaneTest, ChecksReportAsTheCompanionDoesAndRingOnlyOnFailures) {
         click(ID_CHECKDATA);
 
         std::string expected = runCompanion(companionArgs(appFixture(c.participants)));
-        EXPECT_EQ(asCompanionPrints(paneText()), expected);
-        EXPECT_EQ(paneText(), terminalOutput);
+        EXPECT_EQ(asCompanionPrints(shownText()), expected);
+        EXPECT_EQ(shownText(), terminalOutput);
         EXPECT_EQ(checkSuccess, c.passes);
         EXPECT_EQ(bells(), c.bells);
         EXPECT_EQ(insertionPoint(), 0);
@@ -62,8 +62,8 @@ TEST_F(ReportPaneTest, SortAppendsItsReportAndWritesTheOutputGrid) {
 
     std::vector<std::string> args = companionArgs(appFixture("participants.csv"));
     args.insert(args.end(), {"--output", theirs});
-    EXPECT_EQ(asCompanionPrints(paneText()), runCompanion(args));
-    EXPECT_NE(paneText().find("Sorting Track A - Round 1 ..."), std::string::npos);
+    EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args));
+    EXPECT_NE(shownText().find("Sorting Track A - Round 1 ..."), std::string::npos);
     ASSERT_TRUE(fs::exists(ours));
     EXPECT_EQ(readFile(ours), readFile(theirs));
     EXPECT_EQ(bells(), 0);
@@ -86,7 +86,7 @@ TEST_F(ReportPaneTest, SortUsesTheGridsAsTheyWereChecked) {
     std::string theirs = workDir_.path() + "/companion.csv";
     std::vector<std::string> args = companionArgs(appFixture("participants.csv"));
     args.insert(args.end(), {"--output", theirs});
-    EXPECT_EQ(asCompanionPrints(paneText()), runCompanion(args));
+    EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args));
     EXPECT_EQ(readFile(ours), readFile(theirs));
 }
 
@@ -95,11 +95,11 @@ TEST_F(ReportPaneTest, LateSortClickIsIgnored) {
     chooseCamp("participants.csv", ours);
     click(ID_CHECKDATA);
     click(ID_SORTDATA);
-    std::string afterSort = paneText();
+    std::string afterSort = shownText();
     fs::remove(ours);
 
     click(ID_SORTDATA);  // queued while the first sort ran
-    EXPECT_EQ(paneText(), afterSort);
+    EXPECT_EQ(shownText(), afterSort);
     EXPECT_FALSE(fs::exists(ours));
     EXPECT_EQ(bells(), 0);
 }
@@ -112,7 +112,7 @@ TEST_F(ReportPaneTest, UnwritableDestinationRingsTheBell) {
 
     std::vector<std::string> args = companionArgs(appFixture("participants.csv"));
     args.insert(args.end(), {"--output", missingFolder});
-    EXPECT_EQ(asCompanionPrints(paneText()), runCompanion(args));
+    EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args));
     EXPECT_EQ(bells(), 1);
     EXPECT_FALSE(checkSuccess);
 }
@@ -132,7 +132,7 @@ TEST_F(ReportPaneTest, FlushesAppendOrReplaceAndDecodeStrayBytes) {
     for (const Step& step : steps) {
         window << step.written;
         frame().writeToTerm(step.replace);
-        EXPECT_EQ(paneText(), step.pane) << step.written;
+        EXPECT_EQ(shownText(), step.pane) << step.written;
         EXPECT_EQ(insertionPoint(), 0);
     }
     EXPECT_EQ(window.str(), "");

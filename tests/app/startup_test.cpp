@@ -48,12 +48,12 @@ TEST_F(StartupTest, OpensOneFixedSizeWindowFittedToItsLayout) {
 }
 
 TEST_F(StartupTest, ShowsTheWelcomeTextOnPaleYellow) {
-    EXPECT_EQ(paneText(),
+    EXPECT_EQ(shownText(),
               "Welcome to MULVO Toolkit Version 1.0!\n\nTo get started, select your three input "
               "grids. Menu options will be made available as they become appropriate.\n\nFor "
-              "more detailed instructions please visit " MULVO_INSTRUCTIONS_ADDRESS
+              "more detailed instructions please visit " MULVO_WEB_ADDRESS
               "\n\nThank you for your help in improving this program. Report any bugs to "
-              MULVO_BUG_REPORT_ADDRESS "\n\n- " MULVO_SIGNATURE);
+              MULVO_BUG_EMAIL "\n\n- " MULVO_SIGNATURE);
 
     auto* pane = wxDynamicCast(control(ID_TEXTCTRL), wxTextCtrl);
     ASSERT_NE(pane, nullptr);

@@ -22,13 +22,13 @@ TEST_F(UnicodePathTest, GridsInAFolderBeyondLatin1CheckAndSort) {
     EXPECT_EQ(outputFile, folder + "/sorted.csv");
 
     click(ID_CHECKDATA);
-    EXPECT_TRUE(checkSuccess) << paneText();
+    EXPECT_TRUE(checkSuccess) << shownText();
     click(ID_SORTDATA);
 
     std::string theirs = workDir_.path() + "/companion.csv";
     std::string expected = runCompanion({"--track-a", appFixture("track_a.csv"), "--track-b",
                                          appFixture("track_b.csv"), "--participants",
                                          appFixture("participants.csv"), "--output", theirs});
-    EXPECT_EQ(asCompanionPrints(paneText()), expected);
+    EXPECT_EQ(asCompanionPrints(shownText()), expected);
     EXPECT_EQ(readFile(folder + "/sorted.csv"), readFile(theirs));
 }

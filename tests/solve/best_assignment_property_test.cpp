@@ -16,17 +16,23 @@ namespace {
 // A few names in several spellings, so that letter case, names in one
 // slot only, tracks listed twice and choices naming no track all occur.
 const std::vector<std::string> kTrackNames = {"Art", "art", "Bow", "Cook", "COOK", "Dance"};
-const std::vector<std::string> kChoiceWords = {"Art", "ART", "Bow", "bow", "Cook",
+const std::vector<std::string> kChoiceWords = {"Art",   "ART", "Bow",   "bow",  "Cook",
                                                "Dance", "Zoo", "blank", "Blank"};
 
 TrackRow randomTrack(std::mt19937& random) {
     auto upTo = [&](int n) { return std::uniform_int_distribution<int>(0, n)(random); };
     std::string name = kTrackNames[upTo(static_cast<int>(kTrackNames.size()) - 1)];
     switch (upTo(3)) {
-        case 0: return {name, 0, 4};                    // loose
-        case 1: { int k = upTo(2); return {name, k, k}; }  // exact
-        case 2: return {name, 2 + upTo(2), upTo(2)};   // minimum above maximum
-        default: return {name, upTo(3), upTo(3)};      // anything, often tight
+        case 0:
+            return {name, 0, 4};  // loose
+        case 1: {
+            int k = upTo(2);
+            return {name, k, k};
+        }  // exact
+        case 2:
+            return {name, 2 + upTo(2), upTo(2)};  // minimum above maximum
+        default:
+            return {name, upTo(3), upTo(3)};  // anything, often tight
     }
 }
 
@@ -38,8 +44,11 @@ Camp randomTinyCamp(std::mt19937& random) {
     for (int t = between(0, 3); t > 0; --t) camp.trackAs.push_back(randomTrack(random));
     for (int t = between(0, 3); t > 0; --t) camp.trackBs.push_back(randomTrack(random));
     for (int i = between(1, 4); i > 0; --i) {
-        auto word = [&] { return kChoiceWords[between(0, static_cast<int>(kChoiceWords.size()) - 1)]; };
-        camp.campers.push_back({"Camper" + std::to_string(i), word(), word(), word(), word(), word()});
+        auto word = [&] {
+            return kChoiceWords[between(0, static_cast<int>(kChoiceWords.size()) - 1)];
+        };
+        camp.campers.push_back(
+            {"Camper" + std::to_string(i), word(), word(), word(), word(), word()});
     }
     return camp;
 }
@@ -50,12 +59,15 @@ std::string expectedSummary(const RawScore& best) {
         line << "\xE2\x80\xA2 Best total Happy Number: " << best.happy << ", proven optimal.\n";
     } else {
         line << "\xE2\x80\xA2 No assignment meets every minimum, maximum and choice; this one "
-                "leaves " << best.unmet << " unmet, the fewest possible.\n";
+                "leaves "
+             << best.unmet << " unmet, the fewest possible.\n";
     }
     return line.str();
 }
 
-long long weightedScore(const RawScore& s, int campers) { return s.unmet * (8LL * campers + 1) + s.happy; }
+long long weightedScore(const RawScore& s, int campers) {
+    return s.unmet * (8LL * campers + 1) + s.happy;
+}
 
 class BestAssignmentProperty : public RunStateTest {};
 

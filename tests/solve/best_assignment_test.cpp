@@ -1,5 +1,7 @@
 #include "solve/best_assignment.h"
 
+#include <utility>
+
 #include "camp_generator.h"
 #include "camp_tables.h"
 #include "engine.h"
@@ -20,6 +22,17 @@ std::string provenLine(long long happy) {
 std::string fewestUnmetLine(long long unmet) {
     return kBullet + "No assignment meets every minimum, maximum and choice; this one leaves " +
            std::to_string(unmet) + " unmet, the fewest possible.\n";
+}
+
+Camp campOf(std::vector<CamperRow> campers, std::vector<TrackRow> trackAs,
+            std::vector<TrackRow> trackBs) {
+    Camp camp = tracksOnly(std::move(trackAs), std::move(trackBs));
+    camp.campers = std::move(campers);
+    return camp;
+}
+
+CamperRow wanting(const char* name, const char* c1, const char* c2, const char* c3 = "blank") {
+    return {name, c1, c2, c3, "blank", "blank"};
 }
 
 class BestAssignment : public RunStateTest {
@@ -74,12 +87,11 @@ TEST_F(BestAssignment, CampsWithSlotOnlyTracksPutEveryCamperOnARealTrackInBothSl
 }
 
 TEST_F(BestAssignment, TrackListedTwiceCountsEveryCamperOnTheNameInEachEntry) {
-    Camp camp;
     // The recount puts each Art camper in both entries: exactly 2 fit both.
-    camp.trackAs = {{"Art", 2, 5}, {"ART", 0, 2}, {"Cook", 0, 9}};
-    camp.trackBs = {{"Bow", 0, 9}, {"Cook", 0, 9}};
-    for (const char* name : {"Ann", "Ben", "Cat"}) camp.campers.push_back({name, "art", "Bow", "Cook", "blank", "blank"});
-    buildCamp(camp);
+    buildCamp(campOf({wanting("Ann", "art", "Bow", "Cook"), wanting("Ben", "art", "Bow", "Cook"),
+                      wanting("Cat", "art", "Bow", "Cook")},
+                     {{"Art", 2, 5}, {"ART", 0, 2}, {"Cook", 0, 9}},
+                     {{"Bow", 0, 9}, {"Cook", 0, 9}}));
 
     solve();
 
@@ -96,18 +108,15 @@ TEST_F(BestAssignment, ReportsTheFewestUnmetWhenNoAssignmentMeetsEverything) {
         long long unmet;
     } cases[] = {
         {"minimum above the campers there are",
-         {{{"Ann", "Art", "Bow", "blank", "blank", "blank"}}, {{"Art", 3, 9}}, {{"Bow", 0, 9}}},
-         2},
+         campOf({wanting("Ann", "Art", "Bow")}, {{"Art", 3, 9}}, {{"Bow", 0, 9}}), 2},
         {"minimum above maximum",
-         {{{"Ann", "Art", "Bow", "blank", "blank", "blank"}, {"Ben", "Art", "Bow", "blank", "blank", "blank"}},
-          {{"Art", 3, 1}}, {{"Bow", 0, 9}}},
+         campOf({wanting("Ann", "Art", "Bow"), wanting("Ben", "Art", "Bow")}, {{"Art", 3, 1}},
+                {{"Bow", 0, 9}}),
          2},
         {"only one name for both slots",
-         {{{"Ann", "Art", "ART", "blank", "blank", "blank"}}, {{"Art", 0, 9}}, {{"Art", 0, 9}}},
-         1},
+         campOf({wanting("Ann", "Art", "ART")}, {{"Art", 0, 9}}, {{"Art", 0, 9}}), 1},
         {"nothing but blank and unknown choices",
-         {{{"Ann", "blank", "BLANK", "Zoo", "blank", "blank"}}, {{"Art", 0, 9}}, {{"Bow", 0, 9}}},
-         2},
+         campOf({wanting("Ann", "blank", "BLANK", "Zoo")}, {{"Art", 0, 9}}, {{"Bow", 0, 9}}), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,12 +133,8 @@ TEST_F(BestAssignment, ReportsTheFewestUnmetWhenNoAssignmentMeetsEverything) {
 }
 
 TEST_F(BestAssignment, CamperWithoutATrackGetsBlankWithNoPoints) {
-    Camp camp;
-    camp.trackAs = {{"Art", 0, 1}};
-    camp.trackBs = {{"Bow", 0, 9}};
-    camp.campers = {{"Ann", "Art", "Bow", "blank", "blank", "blank"},
-                    {"Ben", "Bow", "Art", "blank", "blank", "blank"}};
-    buildCamp(camp);
+    buildCamp(campOf({wanting("Ann", "Art", "Bow"), wanting("Ben", "Bow", "Art")}, {{"Art", 0, 1}},
+                     {{"Bow", 0, 9}}));
     campers[2].bumpTrackA(3);  // points left from anything earlier are replaced
 
     solve();

@@ -43,7 +43,8 @@ TEST_F(BestSortRun, ReplacesTheRoundsByTheSolveAndItsSummaryLine) {
     std::string annFirst = "\nAnn" + choices + "Art,Bow,1\nBen" + choices + "Bow,Art,1\n";
     std::string benFirst = "\nAnn" + choices + "Bow,Art,1\nBen" + choices + "Art,Bow,1\n";
     EXPECT_TRUE(grid.find(annFirst) != std::string::npos ||
-                grid.find(benFirst) != std::string::npos) << grid;
+                grid.find(benFirst) != std::string::npos)
+        << grid;
     EXPECT_FALSE(checkSuccess);
 }
 
@@ -64,7 +65,8 @@ TEST_F(BestSortRun, SettlementReportsTheCamperLeftWithoutATrack) {
               "\xE2\x80\xA2 No assignment meets every minimum, maximum and choice; this one "
               "leaves 1 unmet, the fewest possible.\nDone sorting.\n\n");
     EXPECT_NE(flushes[2].find("\xE2\x80\xA2 Ann still has no track A. (blank)\n"),
-              std::string::npos) << flushes[2];
+              std::string::npos)
+        << flushes[2];
 }
 
 }  // namespace

@@ -75,8 +75,10 @@ inline std::vector<Candidate> candidatesOf(camper& c, track* tracks, int entries
 class Exhaustive {
 public:
     Exhaustive(camper* campers, track* trackAs, track* trackBs)
-        : trackAs_(trackAs), trackBs_(trackBs),
-          countA_(numberOfTrackA + 1, 0), countB_(numberOfTrackB + 1, 0) {
+        : trackAs_(trackAs),
+          trackBs_(trackBs),
+          countA_(numberOfTrackA + 1, 0),
+          countB_(numberOfTrackB + 1, 0) {
         for (int i = 1; i <= numberOfCampers; ++i) {
             optionsA_.push_back(candidatesOf(campers[i], trackAs, numberOfTrackA));
             optionsB_.push_back(candidatesOf(campers[i], trackBs, numberOfTrackB));
@@ -157,12 +159,13 @@ inline RawScore rawScore(camper* campers, track* trackAs, track* trackBs) {
     std::vector<long long> countA(numberOfTrackA + 1, 0), countB(numberOfTrackB + 1, 0);
     for (int i = 1; i <= numberOfCampers; ++i) {
         score.happy += campers[i].happyPoints();
-        score.unmet += (campers[i].currentTrackA() == "blank") + (campers[i].currentTrackB() == "blank");
+        score.unmet +=
+            (campers[i].currentTrackA() == "blank") + (campers[i].currentTrackB() == "blank");
         for (int t : entriesNamed(campers[i].currentTrackA(), trackAs, numberOfTrackA)) ++countA[t];
         for (int t : entriesNamed(campers[i].currentTrackB(), trackBs, numberOfTrackB)) ++countB[t];
     }
-    score.unmet += tableUnmet(trackAs, numberOfTrackA, countA) +
-                   tableUnmet(trackBs, numberOfTrackB, countB);
+    score.unmet +=
+        tableUnmet(trackAs, numberOfTrackA, countA) + tableUnmet(trackBs, numberOfTrackB, countB);
     return score;
 }
 
