@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the plain build (GUI tests under a
-# virtual display), then the engine suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a short fuzzing run of the grid readers.
+# virtual display), a short fuzzing run of the grid readers, then the engine
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -11,8 +11,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 (cd build && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$jobs")
 
+scripts/fuzz.sh 20
+
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMULVO_SANITIZE=ON -DMULVO_BUILD_APP=OFF
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ctest --output-on-failure -j"$jobs")
-
-scripts/fuzz.sh 20

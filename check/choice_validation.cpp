@@ -1,8 +1,10 @@
 #include <string>
+#include <vector>
 
 #include "check/data_check_sections.h"
 #include "model/compare.h"
 #include "model/run_state.h"
+#include "model/track_index.h"
 
 namespace {
 
@@ -11,15 +13,10 @@ void resetCounts(track* tracks, int entries) {
 }
 
 // Adds one demand to every entry named `choice`; returns how many matched.
-int tallyDemand(const std::string& choice, track* tracks, int entries) {
-    int matches = 0;
-    for (int i = 1; i <= entries; ++i) {
-        if (caseInsCompare(tracks[i].name(), choice)) {
-            tracks[i].addOne();
-            ++matches;
-        }
-    }
-    return matches;
+int tallyDemand(const std::string& choice, track* tracks, const TrackIndex& index) {
+    const std::vector<int>& named = index.entriesOf(index.find(choice));
+    for (int entry : named) tracks[entry].addOne();
+    return static_cast<int>(named.size());
 }
 
 std::string choiceAt(camper& c, int position) {
@@ -45,13 +42,15 @@ const char* positionClosing(int position) {
 // Choices carry no slot tag, so each is looked up in both open tables; a
 // canceled track is no longer on offer and matches nothing.
 int lookUpChoices(camper* campers, track* trackAs, track* trackBs) {
+    const TrackIndex indexA(trackAs, numberOfTrackA);
+    const TrackIndex indexB(trackBs, numberOfTrackB);
     int missing = 0;
     for (int c = 1; c <= numberOfCampers; ++c) {
         for (int position = 1; position <= 5; ++position) {
             std::string choice = choiceAt(campers[c], position);
             if (caseInsCompare(choice, "blank")) continue;
-            int matches = tallyDemand(choice, trackAs, numberOfTrackA) +
-                          tallyDemand(choice, trackBs, numberOfTrackB);
+            int matches = tallyDemand(choice, trackAs, indexA) +
+                          tallyDemand(choice, trackBs, indexB);
             if (matches > 0) continue;
             window << kBullet << campers[c].name() << " has " << choice
                    << positionClosing(position);

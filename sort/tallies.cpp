@@ -1,7 +1,10 @@
 #include "sort/tallies.h"
 
+#include <vector>
+
 #include "model/compare.h"
 #include "model/run_state.h"
+#include "model/track_index.h"
 
 namespace {
 
@@ -29,14 +32,17 @@ track* firstNamed(const std::string& name, const std::string& slot, track* track
     return nullptr;
 }
 
+// Counts the holders of each name once, then hands every entry the count of
+// its name: entries listed twice under one name both get it.
 void recountSlot(camper* campers, track* tracks, int entries, bool slotA) {
+    const TrackIndex index(tracks, entries);
+    std::vector<int> holders(static_cast<std::size_t>(index.trackNameCount()), 0);
+    for (int c = 1; c <= numberOfCampers; ++c) {
+        int key = index.find(slotA ? campers[c].currentTrackA() : campers[c].currentTrackB());
+        if (key != TrackIndex::kUnknown) ++holders[static_cast<std::size_t>(key)];
+    }
     for (int t = 1; t <= entries; ++t) {
-        tracks[t].hasThisMany(0);
-        std::string name = tracks[t].name();
-        for (int c = 1; c <= numberOfCampers; ++c) {
-            std::string held = slotA ? campers[c].currentTrackA() : campers[c].currentTrackB();
-            if (caseInsCompare(held, name)) tracks[t].addOne();
-        }
+        tracks[t].hasThisMany(holders[static_cast<std::size_t>(index.keyOfEntry(t))]);
     }
 }
 
