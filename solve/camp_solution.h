@@ -16,9 +16,10 @@ struct CampSolution {
     bool usedExactProgram = false;
 };
 
-// The best assignment: the pair flow and its orientation first, which
-// prove themselves optimal when they reach the pair flow's bound; else the
-// exact program, started from what they found.
+// The best assignment: the pair flow and its orientation first, then, if
+// they fall short of the pair flow's bound, slot-by-slot improvement; each
+// proves itself optimal on reaching that bound. Else the exact program,
+// started from the best found so far.
 CampSolution solveCamp(const CampOptions& camp, double proofSeconds = kProofSeconds);
 
 #endif

@@ -1,6 +1,7 @@
 #include "solve/exact_program.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -21,7 +22,10 @@ constexpr double kUnbounded = 1e30;
 struct Program {
     std::vector<double> columnLower, columnUpper, cost;
     std::vector<double> rowLower, rowUpper;
-    CoinPackedMatrix rows{false, 0, 0};
+    // The rows' entries, gathered first: appending rows one by one to a
+    // CoinPackedMatrix costs time that grows with the square of a large camp.
+    std::vector<int> entryRow, entryColumn;
+    std::vector<double> entryFactor;
     std::vector<int> integers;
     // Column of each camper's name in each slot, -1 where that slot lacks it.
     std::vector<std::vector<int>> columnA, columnB;
@@ -43,7 +47,11 @@ struct Program {
     }
     void addRow(const std::vector<int>& columns, const std::vector<double>& factors, double lower,
                 double upper) {
-        rows.appendRow(static_cast<int>(columns.size()), columns.data(), factors.data());
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            entryRow.push_back(static_cast<int>(rowLower.size()));
+            entryColumn.push_back(columns[k]);
+            entryFactor.push_back(factors[k]);
+        }
         rowLower.push_back(lower);
         rowUpper.push_back(upper);
     }
@@ -131,8 +139,6 @@ Program buildProgram(const CampOptions& camp) {
     addCamperRows(p);
     addTrackRows(camp, true, weight, p);
     addTrackRows(camp, false, weight, p);
-    // Columns that no row mentions still belong to the program.
-    p.rows.setDimensions(static_cast<int>(p.rowLower.size()), static_cast<int>(p.cost.size()));
     return p;
 }
 
@@ -187,17 +193,30 @@ private:
     double target_;
 };
 
-void quieten(CbcModel& model) {
+// Silent, with the cuts that suit yes-or-no choices grouped in "at most
+// one" rows, and stopping once `target` is reached. The model keeps copies
+// of the generators and the handler.
+void prepareSearch(CbcModel& model, double target) {
     model.setLogLevel(0);
     model.messageHandler()->setLogLevel(0);
     model.solver()->messageHandler()->setLogLevel(0);
     model.solver()->setHintParam(OsiDoReducePrint, true, OsiHintTry);
+    CglProbing probing;
+    CglGomory gomory;
+    CglClique clique;
+    clique.setStarCliqueReport(false);
+    clique.setRowCliqueReport(false);
+    model.addCutGenerator(&probing, -1, "Probing");
+    model.addCutGenerator(&gomory, -1, "Gomory");
+    model.addCutGenerator(&clique, -1, "Clique");
+    StopAtBound stopAtBound(target);
+    model.passInEventHandler(&stopAtBound);
 }
 
 // CBC may keep the seed as its best solution when the root already yields
 // a better one, so the root's solution is weighed too, by our own score.
-void keepBestFound(const Program& p, const CampOptions& camp, CbcModel& model,
-                   ExactResult& result, long long& best) {
+void keepBestFound(const Program& p, const CampOptions& camp, CbcModel& model, ExactResult& result,
+                   long long& best) {
     const double* candidates[] = {model.bestSolution(), model.solver()->getColSolution()};
     for (const double* values : candidates) {
         if (!values) continue;
@@ -211,54 +230,91 @@ void keepBestFound(const Program& p, const CampOptions& camp, CbcModel& model,
     }
 }
 
-void settleProof(const Program& p, CbcModel& model, long long knownBound, long long best,
-                 ExactResult& result) {
-    bool cbcAgrees = model.isProvenOptimal() &&
-                     std::fabs(model.getObjValue() + p.constant - static_cast<double>(best)) < 0.5;
-    double proved = model.getBestPossibleObjValue() + p.constant;
-    long long bound = std::max(knownBound, static_cast<long long>(std::ceil(proved - 1e-6)));
-    result.provenOptimal = cbcAgrees || bound >= best;
-    result.bound = result.provenOptimal ? best : bound;
+// CBC's proof counts only when its search ran as meant: finished (the
+// first LP was solved before, so a relaxation "not feasible" means worse
+// than the seed), or stopped by the time limit or by StopAtBound.
+bool searchRanAsMeant(CbcModel& model) {
+    if (model.isInitialSolveAbandoned()) return false;
+    switch (model.secondaryStatus()) {
+        case 0:  // search completed
+        case 1:  // no better solution than the seed
+        case 2:  // stopped on the allowable gap
+        case 4:  // stopped on time
+        case 5:  // stopped by StopAtBound
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The proven lower bound: the best of the one known before, the first LP's
+// and CBC's, as whole points.
+long long provenBound(const Program& p, double objective, long long bound) {
+    double proved = objective + p.constant;
+    return std::max(bound, static_cast<long long>(std::ceil(proved - 1e-6)));
+}
+
+void settle(long long bound, long long best, ExactResult& result) {
+    result.provenOptimal = bound >= best;
+    result.bound = std::min(bound, best);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
 
 ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long long knownBound,
                          double seconds) {
+    const auto start = std::chrono::steady_clock::now();
     ExactResult result{seed, false, knownBound};
     long long best = weighted(camp, scoreOf(camp, seed));
     Program p = buildProgram(camp);
-    if (p.cost.empty()) {  // nobody chose any track: the seed is all there is
-        result.provenOptimal = true;
-        result.bound = best;
-        return result;
-    }
-
+    CoinPackedMatrix rows(false, p.entryRow.data(), p.entryColumn.data(), p.entryFactor.data(),
+                          static_cast<CoinBigIndex>(p.entryFactor.size()));
+    // Columns that no row mentions still belong to the program.
+    rows.setDimensions(static_cast<int>(p.rowLower.size()), static_cast<int>(p.cost.size()));
     OsiClpSolverInterface solver;
     solver.messageHandler()->setLogLevel(0);
-    solver.loadProblem(p.rows, p.columnLower.data(), p.columnUpper.data(), p.cost.data(),
+    solver.loadProblem(rows, p.columnLower.data(), p.columnUpper.data(), p.cost.data(),
                        p.rowLower.data(), p.rowUpper.data());
     solver.setInteger(p.integers.data(), static_cast<int>(p.integers.size()));
+
+    // CBC looks at its clock between nodes only, and a large camp's first
+    // LP can outlast the whole limit: it is solved here, under the limit.
+    solver.getModelPtr()->setMaximumSeconds(seconds);
+    solver.initialSolve();
+    if (!solver.isProvenOptimal()) {  // out of time: nothing beyond the known bound
+        settle(knownBound, best, result);
+        return result;
+    }
+    long long bound = provenBound(p, solver.getObjValue(), knownBound);
+    if (bound >= best || p.integers.empty()) {
+        settle(bound, best, result);
+        return result;
+    }
+    solver.getModelPtr()->setMaximumSeconds(-1);
+
     CbcModel model(solver);
-    quieten(model);
-    CglProbing probing;
-    CglGomory gomory;
-    CglClique clique;
-    clique.setStarCliqueReport(false);
-    clique.setRowCliqueReport(false);
-    model.addCutGenerator(&probing, -1, "Probing");
-    model.addCutGenerator(&gomory, -1, "Gomory");
-    model.addCutGenerator(&clique, -1, "Clique");
-    StopAtBound stopAtBound(static_cast<double>(knownBound) - p.constant);
-    model.passInEventHandler(&stopAtBound);
-    model.setMaximumSeconds(seconds);
+    prepareSearch(model, static_cast<double>(knownBound) - p.constant);
+    model.setMaximumSeconds(std::max(0.0, seconds - secondsSince(start)));
     // Scores are whole numbers: a gap below 1 leaves nothing better.
     model.setAllowableGap(0.999);
-    std::vector<double> start = columnsOf(p, camp, seed);
-    model.setBestSolution(start.data(), static_cast<int>(start.size()), best - p.constant, true);
+    std::vector<double> startValues = columnsOf(p, camp, seed);
+    model.setBestSolution(startValues.data(), static_cast<int>(startValues.size()),
+                          best - p.constant, true);
     model.branchAndBound();
 
     keepBestFound(p, camp, model, result, best);
-    settleProof(p, model, knownBound, best, result);
+    if (searchRanAsMeant(model)) {
+        double cbcBound = model.getBestPossibleObjValue();
+        // Its proof covers our assignment only if that is the one it holds.
+        bool holdsItsBest = std::fabs(model.getObjValue() + p.constant - best) < 0.5;
+        if (model.isProvenOptimal() && holdsItsBest)
+            cbcBound = std::max(cbcBound, best - p.constant);
+        bound = provenBound(p, cbcBound, bound);
+    }
+    settle(bound, best, result);
     return result;
 }

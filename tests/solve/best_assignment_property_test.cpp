@@ -8,6 +8,7 @@
 #include "solve/camp_options.h"
 #include "solve/camp_solution.h"
 #include "solve/exact_program.h"
+#include "solve/orientation_flow.h"
 #include "solve/pair_flow.h"
 #include "test_support.h"
 
@@ -22,18 +23,11 @@ const std::vector<std::string> kChoiceWords = {"Art",   "ART", "Bow",   "bow",  
 TrackRow randomTrack(std::mt19937& random) {
     auto upTo = [&](int n) { return std::uniform_int_distribution<int>(0, n)(random); };
     std::string name = kTrackNames[upTo(static_cast<int>(kTrackNames.size()) - 1)];
-    switch (upTo(3)) {
-        case 0:
-            return {name, 0, 4};  // loose
-        case 1: {
-            int k = upTo(2);
-            return {name, k, k};
-        }  // exact
-        case 2:
-            return {name, 2 + upTo(2), upTo(2)};  // minimum above maximum
-        default:
-            return {name, upTo(3), upTo(3)};  // anything, often tight
-    }
+    int kind = upTo(3), k = upTo(2);
+    if (kind == 0) return {name, 0, 4};            // loose
+    if (kind == 1) return {name, k, k};            // exact
+    if (kind == 2) return {name, 2 + k, upTo(2)};  // minimum above the maximum, mostly
+    return {name, upTo(3), upTo(3)};               // anything, often tight
 }
 
 Camp randomTinyCamp(std::mt19937& random) {
@@ -65,6 +59,23 @@ std::string expectedSummary(const RawScore& best) {
     return line.str();
 }
 
+// The best score any choice of slots for the given pairs reaches.
+long long bestOrientation(const CampOptions& camp, const std::vector<NamePair>& pairs) {
+    long long best = -1;
+    for (int flips = 0; flips < (1 << camp.camperCount()); ++flips) {
+        Assignment a;
+        for (int i = 0; i < camp.camperCount(); ++i) {
+            bool flip = (flips >> i) & 1;
+            a.trackA.push_back(flip ? pairs[i].second : pairs[i].first);
+            a.trackB.push_back(flip ? pairs[i].first : pairs[i].second);
+        }
+        if (!isAllowed(camp, a)) continue;
+        long long score = weighted(camp, scoreOf(camp, a));
+        if (best < 0 || score < best) best = score;
+    }
+    return best;
+}
+
 long long weightedScore(const RawScore& s, int campers) {
     return s.unmet * (8LL * campers + 1) + s.happy;
 }
@@ -81,8 +92,14 @@ TEST_F(BestAssignmentProperty, MatchesExhaustiveSearchOnTinyCamps) {
         RawScore best = exhaustiveBest(campers.get(), trackAs.get(), trackBs.get());
         CampOptions options = extractCampOptions(campers.get(), trackAs.get(), trackBs.get());
 
-        // The pair flow's bound never promises more than exists.
-        EXPECT_LE(solvePairFlow(options).bound, weightedScore(best, numberOfCampers));
+        // The pair flow's bound never promises more than exists, and the
+        // orientation gives its pairs their best slots.
+        PairFlow pairFlow = solvePairFlow(options);
+        EXPECT_LE(pairFlow.bound, weightedScore(best, numberOfCampers));
+        Assignment oriented = orientPairs(options, pairFlow.pairs);
+        EXPECT_TRUE(isAllowed(options, oriented));
+        EXPECT_EQ(weighted(options, scoreOf(options, oriented)),
+                  bestOrientation(options, pairFlow.pairs));
         // The exact program alone, from nothing, finds the best too.
         Assignment nobodyPlaced{std::vector<int>(numberOfCampers, kNoTrack),
                                 std::vector<int>(numberOfCampers, kNoTrack)};

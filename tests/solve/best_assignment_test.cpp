@@ -7,8 +7,6 @@
 #include "engine.h"
 #include "model/report_drain.h"
 #include "raw_judge.h"
-#include "solve/camp_options.h"
-#include "solve/camp_solution.h"
 #include "test_support.h"
 
 namespace {
@@ -65,7 +63,6 @@ TEST_F(BestAssignment, SampleCampPutsEveryCamperOnARealTrackInBothSlots) {
 }
 
 TEST_F(BestAssignment, CampsWithSlotOnlyTracksPutEveryCamperOnARealTrackInBothSlots) {
-    int neededTheExactProgram = 0;
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         GeneratedCampShape shape;
@@ -75,15 +72,12 @@ TEST_F(BestAssignment, CampsWithSlotOnlyTracksPutEveryCamperOnARealTrackInBothSl
         shape.slack = 1;
         shape.seed = seed;
         buildCamp(generatedCamp(shape));
-        CampOptions options = extractCampOptions(campers.get(), trackAs.get(), trackBs.get());
-        neededTheExactProgram += solveCamp(options).usedExactProgram;
 
         solve();
 
         expectEveryCamperPlaced();
         EXPECT_EQ(takeReport(), provenLine(score().happy));
     }
-    EXPECT_GT(neededTheExactProgram, 0);  // the orientation alone does not always do
 }
 
 TEST_F(BestAssignment, TrackListedTwiceCountsEveryCamperOnTheNameInEachEntry) {
