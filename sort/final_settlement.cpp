@@ -5,7 +5,8 @@
 
 #include "model/compare.h"
 #include "model/run_state.h"
-#include "sort/tallies.h"
+#include "model/track_index.h"
+#include "sort/slot_index.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ const char* const kSeparator = "-----------------------\n";
 
 // One line per track; returns how many tracks are still outside their bounds.
 int reportSlotCounts(const std::string& letter, track* tracks, int entries) {
+    const SlotIndex slot(tracks, entries);
     int outOfBounds = 0;
     for (int t = 1; t <= entries; ++t) {
         std::string name = tracks[t].name();
@@ -26,8 +28,9 @@ int reportSlotCounts(const std::string& letter, track* tracks, int entries) {
             window << " - " << letter << " still has " << -h << " too few campers.\n";
             ++outOfBounds;
         } else {
-            window << " - " << letter << " could lose " << checkRemovalBuffer(name, letter, tracks)
-                   << " campers or take " << checkAdditionBuffer(name, letter, tracks)
+            int key = slot.index().keyOfEntry(t);
+            window << " - " << letter << " could lose " << slot.removalBuffer(key)
+                   << " campers or take " << slot.additionBuffer(key)
                    << " campers (has " << tracks[t].currentCount() << ").\n";
         }
     }
@@ -55,41 +58,35 @@ int reportSameTracks(camper* campers) {
 // One line for every canceled entry the camper's track matches, so a name
 // listed twice is reported twice.
 int reportCanceled(camper& c, const std::string& letter, const std::string& held,
-                   track* canceled, int entries) {
-    int found = 0;
-    for (int t = 1; t <= entries; ++t) {
-        if (caseInsCompare(canceled[t].name(), held)) {
-            window << kBullet << c.name() << " is still assigned to a canceled track " << letter
-                   << ". (" << held << ")\n";
-            ++found;
-        }
+                   const TrackIndex& canceled) {
+    int found = static_cast<int>(canceled.entriesOf(canceled.find(held)).size());
+    for (int line = 0; line < found; ++line) {
+        window << kBullet << c.name() << " is still assigned to a canceled track " << letter
+               << ". (" << held << ")\n";
     }
     return found;
 }
 
 int reportAllCanceled(camper* campers) {
+    const TrackIndex canceledA(canceledTrackAs.get(), numberOfCanceledTrackA);
+    const TrackIndex canceledB(canceledTrackBs.get(), numberOfCanceledTrackB);
     int found = 0;
     for (int c = 1; c <= numberOfCampers; ++c) {
-        found += reportCanceled(campers[c], "A", campers[c].currentTrackA(),
-                                canceledTrackAs.get(), numberOfCanceledTrackA);
-        found += reportCanceled(campers[c], "B", campers[c].currentTrackB(),
-                                canceledTrackBs.get(), numberOfCanceledTrackB);
+        found += reportCanceled(campers[c], "A", campers[c].currentTrackA(), canceledA);
+        found += reportCanceled(campers[c], "B", campers[c].currentTrackB(), canceledB);
     }
     return found;
 }
 
-bool namesAny(const std::string& held, track* tracks, int entries) {
-    for (int t = 1; t <= entries; ++t) {
-        if (caseInsCompare(tracks[t].name(), held)) return true;
-    }
-    return false;
+bool namesAny(const std::string& held, const TrackIndex& tracks) {
+    return tracks.find(held) != TrackIndex::kUnknown;
 }
 
 // A camper left on "blank", or on a track only the other slot offers, would
 // otherwise reach the output grid without a track nobody was told about.
-int reportNoTrack(camper& c, const std::string& letter, const std::string& held, track* running,
-                  int runningEntries, track* canceled, int canceledEntries) {
-    if (namesAny(held, running, runningEntries) || namesAny(held, canceled, canceledEntries)) {
+int reportNoTrack(camper& c, const std::string& letter, const std::string& held,
+                  const TrackIndex& running, const TrackIndex& canceled) {
+    if (namesAny(held, running) || namesAny(held, canceled)) {
         return 0;
     }
     window << kBullet << c.name() << " still has no track " << letter << ". (" << held << ")\n";
@@ -97,12 +94,14 @@ int reportNoTrack(camper& c, const std::string& letter, const std::string& held,
 }
 
 int reportAllNoTrack(camper* campers, track* trackAs, track* trackBs) {
+    const TrackIndex runningA(trackAs, numberOfTrackA);
+    const TrackIndex runningB(trackBs, numberOfTrackB);
+    const TrackIndex canceledA(canceledTrackAs.get(), numberOfCanceledTrackA);
+    const TrackIndex canceledB(canceledTrackBs.get(), numberOfCanceledTrackB);
     int found = 0;
     for (int c = 1; c <= numberOfCampers; ++c) {
-        found += reportNoTrack(campers[c], "A", campers[c].currentTrackA(), trackAs,
-                               numberOfTrackA, canceledTrackAs.get(), numberOfCanceledTrackA);
-        found += reportNoTrack(campers[c], "B", campers[c].currentTrackB(), trackBs,
-                               numberOfTrackB, canceledTrackBs.get(), numberOfCanceledTrackB);
+        found += reportNoTrack(campers[c], "A", campers[c].currentTrackA(), runningA, canceledA);
+        found += reportNoTrack(campers[c], "B", campers[c].currentTrackB(), runningB, canceledB);
     }
     return found;
 }

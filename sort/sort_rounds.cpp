@@ -1,22 +1,22 @@
 #include "sort/sort_rounds.h"
 
-#include "model/compare.h"
+#include <vector>
+
 #include "model/run_state.h"
-#include "sort/tallies.h"
+#include "sort/round_campers.h"
+#include "sort/slot_index.h"
 
 namespace {
 
-const int kLastChoiceOffset = 3;  // second to fifth choice
 const int kHighestHappyNumber = 8;
 
 // What tells the two rounds apart: the slot they work on, which current
 // track counts as the "other" one, and their two small rule differences.
 struct Slot {
-    const char* letter;
     track* tracks;
     int entries;
-    std::string (camper::*slotTrack)();
-    std::string (camper::*otherTrack)();
+    TrackOf slotTrack;
+    TrackOf otherTrack;
     void (camper::*bump)(int offset);
     // The Track B fill pass leaves campers who already gave up everything.
     int highestFillThreshold;
@@ -25,107 +25,138 @@ struct Slot {
     bool separationGuardsDonor;
 };
 
-std::string slotTrackOf(const Slot& slot, camper& c) { return (c.*slot.slotTrack)(); }
-std::string otherTrackOf(const Slot& slot, camper& c) { return (c.*slot.otherTrack)(); }
-
-int removalBuffer(const Slot& slot, const std::string& name) {
-    return checkRemovalBuffer(name, slot.letter, slot.tracks);
-}
-
-int additionBuffer(const Slot& slot, const std::string& name) {
-    return checkAdditionBuffer(name, slot.letter, slot.tracks);
-}
-
-// The one way a camper changes track: its own record and the tallies move
-// together, so the counts stay those a recount would give.
-void moveCamper(const Slot& slot, camper& c, int offset) {
-    std::string origin = slotTrackOf(slot, c);
-    (c.*slot.bump)(offset);
-    tracksMove(slot.letter, origin, slotTrackOf(slot, c), slot.tracks);
-}
-
 bool belowMinimum(track& t) { return t.happy() < 0; }
 bool aboveMaximum(track& t) { return t.happy() > 0; }
 
-// Whether the fill or relief pass may move this camper at this threshold.
-// Both refuse to hand a camper the track it already holds in the other slot.
-bool mayMove(const Slot& slot, camper& c, int threshold, const std::string& destination) {
-    return c.happyPoints() <= threshold && !caseInsCompare(destination, otherTrackOf(slot, c));
-}
+// One round over one slot. Names are looked up once, at the start, and the
+// passes then test keys; a walk visits only the campers who can pass its
+// first test, in grid order, which is the walk over the whole grid less the
+// campers it would pass over without a move.
+class Round {
+public:
+    Round(const Slot& slot, camper* campers)
+        : slot_(slot),
+          campers_(campers),
+          index_(slot.tracks, slot.entries),
+          keyed_(keyRoundCampers(campers, numberOfCampers, index_, slot.slotTrack,
+                                 slot.otherTrack)) {}
 
-bool mayFill(const Slot& slot, camper& c, int threshold, int offset, track& needy) {
-    std::string destination = c.nextTrack(offset);
-    return caseInsCompare(destination, needy.name()) && mayMove(slot, c, threshold, destination) &&
-           removalBuffer(slot, slotTrackOf(slot, c)) > 0;
-}
+    void run() {
+        // Fill: tracks below their minimum take campers who rank them lower down.
+        fillPass();
+        // Relief: tracks above their maximum send campers on to later choices.
+        reliefPass();
+        separationPass();
+    }
 
-bool mayRelieve(const Slot& slot, camper& c, int threshold, int offset, track& crowded) {
-    std::string destination = c.nextTrack(offset);
-    return caseInsCompare(slotTrackOf(slot, c), crowded.name()) &&
-           mayMove(slot, c, threshold, destination) && additionBuffer(slot, destination) > 0;
-}
+private:
+    RoundCamper& keyed(int c) { return keyed_[static_cast<std::size_t>(c)]; }
+    int keyOfEntry(int t) const { return index_.index().keyOfEntry(t); }
 
-using TrackTest = bool (*)(track& t);
-using MoveTest = bool (*)(const Slot& slot, camper& c, int threshold, int offset, track& t);
+    // Both the fill and the relief pass refuse to hand a camper the track it
+    // already holds in the other slot.
+    bool mayMove(int c, int threshold, int offset) {
+        return campers_[c].happyPoints() <= threshold &&
+               keyed(c).destinations[offset] != keyed(c).other;
+    }
 
-// The fill and relief passes: campers who gave up least are moved first;
-// within a threshold, second choices before third, tracks and campers in
-// grid order. A track is left as soon as it is back within that bound.
-void balancePass(const Slot& slot, camper* campers, int highestThreshold, TrackTest unbalanced,
-                 MoveTest mayMoveFor) {
-    for (int threshold = 0; threshold <= highestThreshold; ++threshold) {
-        for (int offset = 0; offset <= kLastChoiceOffset; ++offset) {
-            for (int t = 1; t <= slot.entries; ++t) {
-                track& tested = slot.tracks[t];
-                for (int c = 1; c <= numberOfCampers && unbalanced(tested); ++c) {
-                    if (mayMoveFor(slot, campers[c], threshold, offset, tested)) {
-                        moveCamper(slot, campers[c], offset);
+    // Campers who gave up least are moved first; within a threshold, second
+    // choices before third, tracks and campers in grid order. A track is
+    // left as soon as it is back within its minimum.
+    void fillPass() {
+        const RankingLists rankings(keyed_, index_.index().trackNameCount());
+        for (int threshold = 0; threshold <= slot_.highestFillThreshold; ++threshold) {
+            for (int offset = 0; offset < kChoiceOffsets; ++offset) {
+                for (int t = 1; t <= slot_.entries; ++t) {
+                    track& needy = slot_.tracks[t];
+                    for (int c : rankings.ranking(keyOfEntry(t), offset)) {
+                        if (!belowMinimum(needy)) break;
+                        if (mayMove(c, threshold, offset) &&
+                            index_.removalBuffer(keyed(c).held) > 0) {
+                            move(c, offset);
+                        }
                     }
                 }
             }
         }
     }
-}
 
-// Only a buffer of exactly 0 stops a separation: a camper holding one track
-// twice is worse off than a track a little outside its bounds.
-bool maySeparate(const Slot& slot, camper& c, int offset) {
-    std::string held = slotTrackOf(slot, c);
-    return additionBuffer(slot, c.nextTrack(offset)) != 0 &&
-           (!slot.separationGuardsDonor || removalBuffer(slot, held) != 0) &&
-           caseInsCompare(held, otherTrackOf(slot, c));
-}
+    void reliefPass() {
+        HolderLists holders(keyed_, index_.index().trackNameCount());
+        holders_ = &holders;
+        for (int threshold = 0; threshold <= kHighestHappyNumber; ++threshold) {
+            for (int offset = 0; offset < kChoiceOffsets; ++offset) {
+                for (int t = 1; t <= slot_.entries; ++t) relieve(t, threshold, offset);
+            }
+        }
+        holders_ = nullptr;
+    }
 
-void separationPass(const Slot& slot, camper* campers) {
-    for (int offset = 0; offset <= kLastChoiceOffset; ++offset) {
-        for (int c = 1; c <= numberOfCampers; ++c) {
-            // Exactly the lower-case word: "blank" stands for no choice and is
-            // walked down the list whatever the destination holds.
-            if (slotTrackOf(slot, campers[c]) == "blank" || maySeparate(slot, campers[c], offset)) {
-                moveCamper(slot, campers[c], offset);
+    void relieve(int t, int threshold, int offset) {
+        track& crowded = slot_.tracks[t];
+        if (!aboveMaximum(crowded)) return;
+        int key = keyOfEntry(t);
+        const std::vector<int>& holding = holders_->holdersOf(key);
+        // Walked by position: a move within the name adds to the list.
+        std::size_t walked = holding.size();
+        for (std::size_t i = 0; i < walked && aboveMaximum(crowded); ++i) {
+            int c = holding[i];
+            if (keyed(c).held == key && mayMove(c, threshold, offset) &&
+                index_.additionBuffer(keyed(c).destinations[offset]) > 0) {
+                move(c, offset);
             }
         }
     }
-}
 
-void sortRound(const Slot& slot, camper* campers) {
-    // Fill: tracks below their minimum take campers who rank them lower down.
-    balancePass(slot, campers, slot.highestFillThreshold, belowMinimum, mayFill);
-    // Relief: tracks above their maximum send campers on to later choices.
-    balancePass(slot, campers, kHighestHappyNumber, aboveMaximum, mayRelieve);
-    separationPass(slot, campers);
-}
+    // Only a buffer of exactly 0 stops a separation: a camper holding one
+    // track twice is worse off than a track a little outside its bounds.
+    bool maySeparate(int c, int offset) {
+        const RoundCamper& k = keyed(c);
+        return k.held == k.other && index_.additionBuffer(k.destinations[offset]) != 0 &&
+               (!slot_.separationGuardsDonor || index_.removalBuffer(k.held) != 0);
+    }
+
+    void separationPass() {
+        for (int offset = 0; offset < kChoiceOffsets; ++offset) {
+            for (int c = 1; c <= numberOfCampers; ++c) {
+                // Exactly the lower-case word: "blank" stands for no choice
+                // and is walked down the list whatever the destination holds.
+                if (keyed(c).heldIsBlank || maySeparate(c, offset)) move(c, offset);
+            }
+        }
+    }
+
+    // The one way a camper changes track: its own record, its keys and the
+    // tallies move together, so the counts stay those a recount would give.
+    void move(int c, int offset) {
+        RoundCamper& k = keyed(c);
+        int origin = k.held;
+        (campers_[c].*slot_.bump)(offset);
+        k.held = k.destinations[offset];
+        k.heldIsBlank = k.destinationIsBlank[offset];
+        index_.move(origin, k.held);
+        if (holders_) holders_->noteMove(c, origin, k.held);
+    }
+
+    const Slot slot_;
+    camper* campers_;
+    SlotIndex index_;
+    std::vector<RoundCamper> keyed_;
+    HolderLists* holders_ = nullptr;  // during the relief pass only
+};
 
 }  // namespace
 
 void sortTrackA(camper* campers, track* trackAs, track*) {
-    sortRound({"A", trackAs, numberOfTrackA, &camper::currentTrackA, &camper::currentTrackB,
-               &camper::bumpTrackA, kHighestHappyNumber, true},
-              campers);
+    Round({trackAs, numberOfTrackA, &camper::currentTrackA, &camper::currentTrackB,
+           &camper::bumpTrackA, kHighestHappyNumber, true},
+          campers)
+        .run();
 }
 
 void sortTrackB(camper* campers, track*, track* trackBs) {
-    sortRound({"B", trackBs, numberOfTrackB, &camper::currentTrackB, &camper::currentTrackA,
-               &camper::bumpTrackB, kHighestHappyNumber - 1, false},
-              campers);
+    Round({trackBs, numberOfTrackB, &camper::currentTrackB, &camper::currentTrackA,
+           &camper::bumpTrackB, kHighestHappyNumber - 1, false},
+          campers)
+        .run();
 }
