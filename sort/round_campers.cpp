@@ -1,0 +1,68 @@
+#include "sort/round_campers.h"
+
+#include <algorithm>
+
+std::vector<RoundCamper> keyRoundCampers(camper* campers, int count, SlotIndex& slot,
+                                         TrackOf slotTrack, TrackOf otherTrack) {
+    std::vector<RoundCamper> keyed(static_cast<std::size_t>(std::max(count, 0)) + 1);
+    for (int c = 1; c <= count; ++c) {
+        RoundCamper& entry = keyed[static_cast<std::size_t>(c)];
+        for (int offset = 0; offset < kChoiceOffsets; ++offset) {
+            std::string destination = campers[c].nextTrack(offset);
+            entry.destinations[offset] = slot.keyOf(destination);
+            entry.destinationIsBlank[offset] = destination == "blank";
+        }
+        entry.other = slot.keyOf((campers[c].*otherTrack)());
+        std::string held = (campers[c].*slotTrack)();
+        entry.held = slot.keyOf(held);
+        entry.heldIsBlank = held == "blank";
+    }
+    return keyed;
+}
+
+RankingLists::RankingLists(const std::vector<RoundCamper>& campers, int trackNames)
+    : lists_(static_cast<std::size_t>(trackNames) * kChoiceOffsets) {
+    for (std::size_t c = 1; c < campers.size(); ++c) {
+        for (int offset = 0; offset < kChoiceOffsets; ++offset) {
+            int key = campers[c].destinations[offset];
+            if (key < 0 || key >= trackNames) continue;
+            lists_[static_cast<std::size_t>(key) * kChoiceOffsets +
+                   static_cast<std::size_t>(offset)]
+                .push_back(static_cast<int>(c));
+        }
+    }
+}
+
+HolderLists::HolderLists(const std::vector<RoundCamper>& campers, int trackNames)
+    : campers_(campers),
+      lists_(static_cast<std::size_t>(trackNames)),
+      stale_(static_cast<std::size_t>(trackNames), false) {
+    for (std::size_t c = 1; c < campers.size(); ++c) {
+        int key = campers[c].held;
+        if (isTrackName(key)) lists_[static_cast<std::size_t>(key)].push_back(static_cast<int>(c));
+    }
+}
+
+const std::vector<int>& HolderLists::holdersOf(int key) {
+    std::vector<int>& list = lists_[static_cast<std::size_t>(key)];
+    if (stale_[static_cast<std::size_t>(key)]) {
+        // Campers who left since are dropped; those who came are sorted in.
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](int c) {
+                                      return campers_[static_cast<std::size_t>(c)].held != key;
+                                  }),
+                   list.end());
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+        stale_[static_cast<std::size_t>(key)] = false;
+    }
+    return list;
+}
+
+void HolderLists::noteMove(int camper, int from, int to) {
+    if (isTrackName(from)) stale_[static_cast<std::size_t>(from)] = true;
+    if (isTrackName(to)) {
+        lists_[static_cast<std::size_t>(to)].push_back(camper);
+        stale_[static_cast<std::size_t>(to)] = true;
+    }
+}

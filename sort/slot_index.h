@@ -1,0 +1,44 @@
+#ifndef MULVO_SORT_SLOT_INDEX_H
+#define MULVO_SORT_SLOT_INDEX_H
+
+#include <string>
+
+#include "model/track.h"
+#include "model/track_index.h"
+
+// One slot's track table with its name index: the buffer queries and the
+// move of tallies.h, answered by key instead of by a walk of the table. The
+// answers are those of checkRemovalBuffer, checkAdditionBuffer and
+// tracksMove with a valid slot letter and the same table; the names must
+// not change while it is used.
+class SlotIndex {
+public:
+    SlotIndex(track* tracks, int entries) : tracks_(tracks), index_(tracks, entries) {}
+
+    int keyOf(const std::string& name) { return index_.keyOf(name); }
+
+    // From the first entry of the name; 1 for a name that is no track.
+    int removalBuffer(int key) const {
+        int entry = index_.firstEntryOf(key);
+        return entry ? tracks_[entry].currentCount() - tracks_[entry].min() : 1;
+    }
+    // From the first entry of the name; 0 for a name that is no track.
+    int additionBuffer(int key) const {
+        int entry = index_.firstEntryOf(key);
+        return entry ? tracks_[entry].max() - tracks_[entry].currentCount() : 0;
+    }
+    // Every entry of the origin's name loses one, every entry of the
+    // destination's name gains one.
+    void move(int from, int to) {
+        for (int entry : index_.entriesOf(from)) tracks_[entry].subtractOne();
+        for (int entry : index_.entriesOf(to)) tracks_[entry].addOne();
+    }
+
+    const TrackIndex& index() const { return index_; }
+
+private:
+    track* tracks_;
+    TrackIndex index_;
+};
+
+#endif

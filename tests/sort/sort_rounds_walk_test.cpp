@@ -1,0 +1,171 @@
+// The sort rounds look names up in an index and walk only the campers who
+// can move. This suite holds them to the plain walk over every camper,
+// with every test asked through the tallies' own queries, on random camps
+// full of what an index can get wrong: names in several letter cases, one
+// name listed twice with other bounds, "blank" in both spellings, choices
+// that only the other slot offers.
+#include <random>
+#include <string>
+#include <vector>
+
+#include "camp_tables.h"
+#include "model/compare.h"
+#include "sort/sort_rounds.h"
+#include "sort/tallies.h"
+#include "test_support.h"
+
+namespace {
+
+// The rounds as the plain walk: every camper at every step.
+struct WalkSlot {
+    const char* letter;
+    track* tracks;
+    int entries;
+    std::string (camper::*slotTrack)();
+    std::string (camper::*otherTrack)();
+    void (camper::*bump)(int);
+    int highestFillThreshold;
+    bool separationGuardsDonor;
+};
+
+void walkMove(const WalkSlot& s, camper& c, int offset) {
+    std::string origin = (c.*s.slotTrack)();
+    (c.*s.bump)(offset);
+    tracksMove(s.letter, origin, (c.*s.slotTrack)(), s.tracks);
+}
+
+bool walkMayFill(const WalkSlot& s, camper& c, int threshold, int offset, track& t) {
+    std::string destination = c.nextTrack(offset);
+    return caseInsCompare(destination, t.name()) && c.happyPoints() <= threshold &&
+           !caseInsCompare(destination, (c.*s.otherTrack)()) &&
+           checkRemovalBuffer((c.*s.slotTrack)(), s.letter, s.tracks) > 0;
+}
+
+bool walkMayRelieve(const WalkSlot& s, camper& c, int threshold, int offset, track& t) {
+    std::string destination = c.nextTrack(offset);
+    return caseInsCompare((c.*s.slotTrack)(), t.name()) && c.happyPoints() <= threshold &&
+           !caseInsCompare(destination, (c.*s.otherTrack)()) &&
+           checkAdditionBuffer(destination, s.letter, s.tracks) > 0;
+}
+
+void walkRound(const WalkSlot& s, camper* campers) {
+    for (int pass = 0; pass < 2; ++pass) {
+        int highest = pass == 0 ? s.highestFillThreshold : 8;
+        for (int threshold = 0; threshold <= highest; ++threshold) {
+            for (int offset = 0; offset <= 3; ++offset) {
+                for (int t = 1; t <= s.entries; ++t) {
+                    track& tested = s.tracks[t];
+                    for (int c = 1; c <= numberOfCampers; ++c) {
+                        if (pass == 0 ? tested.happy() >= 0 : tested.happy() <= 0) break;
+                        bool moves = pass == 0
+                                         ? walkMayFill(s, campers[c], threshold, offset, tested)
+                                         : walkMayRelieve(s, campers[c], threshold, offset, tested);
+                        if (moves) walkMove(s, campers[c], offset);
+                    }
+                }
+            }
+        }
+    }
+    for (int offset = 0; offset <= 3; ++offset) {
+        for (int c = 1; c <= numberOfCampers; ++c) {
+            camper& k = campers[c];
+            std::string held = (k.*s.slotTrack)();
+            bool separates =
+                checkAdditionBuffer(k.nextTrack(offset), s.letter, s.tracks) != 0 &&
+                (!s.separationGuardsDonor || checkRemovalBuffer(held, s.letter, s.tracks) != 0) &&
+                caseInsCompare(held, (k.*s.otherTrack)());
+            if (held == "blank" || separates) walkMove(s, k, offset);
+        }
+    }
+}
+
+void walkTrackA(camper* campers, track* trackAs) {
+    walkRound({"A", trackAs, numberOfTrackA, &camper::currentTrackA, &camper::currentTrackB,
+               &camper::bumpTrackA, 8, true},
+              campers);
+}
+
+void walkTrackB(camper* campers, track* trackBs) {
+    walkRound({"B", trackBs, numberOfTrackB, &camper::currentTrackB, &camper::currentTrackA,
+               &camper::bumpTrackB, 7, false},
+              campers);
+}
+
+Camp randomCamp(std::mt19937& random) {
+    static const char* const kNames[] = {"Archery", "ARCHERY", "archery", "Drama", "dRAMA",
+                                         "Soccer",  "Music",   "Chess",   "Canoe"};
+    static const char* const kChoices[] = {"Archery", "archery", "Drama",  "DRAMA", "Soccer",
+                                           "Music",   "Chess",   "Canoe",  "blank", "Blank",
+                                           "Yoga"};
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    Camp camp;
+    int campers = 1 + pick(30);
+    auto table = [&](std::vector<TrackRow>& rows) {
+        for (int t = pick(7); t >= 0; --t) {
+            int minimum = pick(campers / 2 + 2);
+            rows.push_back({kNames[pick(9)], minimum, minimum + pick(campers / 2 + 2) - 1});
+        }
+    };
+    table(camp.trackAs);
+    table(camp.trackBs);
+    for (int c = 0; c < campers; ++c) {
+        camp.campers.push_back({"Camper " + std::to_string(c), kChoices[pick(11)],
+                                kChoices[pick(11)], kChoices[pick(11)], kChoices[pick(11)],
+                                kChoices[pick(11)]});
+    }
+    return camp;
+}
+
+struct Snapshot {
+    std::vector<std::string> tracks;
+    std::vector<int> points, countsA, countsB;
+    bool operator==(const Snapshot& o) const {
+        return tracks == o.tracks && points == o.points && countsA == o.countsA &&
+               countsB == o.countsB;
+    }
+};
+
+Snapshot snapshotOf(camper* campers, track* trackAs, track* trackBs) {
+    Snapshot s;
+    for (int c = 1; c <= numberOfCampers; ++c) {
+        s.tracks.push_back(campers[c].currentTrackA() + "/" + campers[c].currentTrackB());
+        s.points.push_back(campers[c].trackAPoints() * 10 + campers[c].trackBPoints());
+    }
+    s.countsA = countsOf(trackAs, numberOfTrackA);
+    s.countsB = countsOf(trackBs, numberOfTrackB);
+    return s;
+}
+
+class SortRoundsWalk : public RunStateTest {};
+
+TEST_F(SortRoundsWalk, EveryRoundLeavesWhatThePlainWalkLeaves) {
+    std::mt19937 random(20240601);
+    for (int camp = 0; camp < 400; ++camp) {
+        resetRunState();
+        buildCamp(randomCamp(random));
+        // Some campers start further down their lists, as in a second round.
+        for (int c = 1; c <= numberOfCampers; ++c) {
+            if (random() % 3 == 0) campers[c].bumpTrackB(static_cast<int>(random() % 4));
+        }
+        std::vector<camper> walkCampers(campers.get(), campers.get() + numberOfCampers + 1);
+        std::vector<track> walkAs(trackAs.get(), trackAs.get() + numberOfTrackA + 1);
+        std::vector<track> walkBs(trackBs.get(), trackBs.get() + numberOfTrackB + 1);
+        tracksUpdate(campers.get(), trackAs.get(), trackBs.get());
+        tracksUpdate(walkCampers.data(), walkAs.data(), walkBs.data());
+        for (int round = 0; round < 4; ++round) {
+            if (round % 2 == 0) {
+                sortTrackA(campers.get(), trackAs.get(), trackBs.get());
+                walkTrackA(walkCampers.data(), walkAs.data());
+            } else {
+                sortTrackB(campers.get(), trackAs.get(), trackBs.get());
+                walkTrackB(walkCampers.data(), walkBs.data());
+            }
+            ASSERT_TRUE(snapshotOf(campers.get(), trackAs.get(), trackBs.get()) ==
+                        snapshotOf(walkCampers.data(), walkAs.data(), walkBs.data()))
+                << "camp " << camp << ", round " << round + 1;
+        }
+        EXPECT_EQ(takeReport(), "");
+    }
+}
+
+}  // namespace
