@@ -3,9 +3,8 @@
 //
 //   mulvo_bench [Google Benchmark flags, e.g. --benchmark_filter=10000x200]
 //
-// The whole program takes a few minutes: the biggest camp's runs walk every
-// camper for every track, and its sort rounds do so again for every
-// threshold and choice offset.
+// The whole program takes a few seconds; the 100,000-participant camp takes
+// most of it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
