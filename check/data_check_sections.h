@@ -6,12 +6,8 @@
 // problem that makes a sort impossible return how many they found.
 
 #include "model/camper.h"
+#include "model/report_marks.h"
 #include "model/track.h"
-
-// Opens a section's report after its header line.
-inline constexpr const char* kSectionSeparator = "-----------------------\n";
-// Starts a line about a single camper or track.
-inline constexpr const char* kBullet = "\xE2\x80\xA2 ";
 
 // The census figures, for the organiser to confirm.
 void writeCountReport();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/report_marks.h"
 #include "model/run_state.h"
 
 namespace {
@@ -70,7 +71,7 @@ bool anyNameHoldsLineFeed(Record* table, int count) {
 }
 
 void reportGrid(const char* grid) {
-    window << "• " << "Please open the " << grid << " grid and delete the empty line.\n";
+    window << kBullet << "Please open the " << grid << " grid and delete the empty line.\n";
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ void endingBlanks(track* trackAs, track* trackBs, camper* campers, camper* adult
 }
 
 int anyLinesBlank(camper* campers, track* trackAs, track* trackBs) {
-    window << "\nChecking for blank lines in data ...\n" << "-----------------------\n";
+    window << "\nChecking for blank lines in data ...\n" << kSectionSeparator;
     int gridsWithBlankLines = 0;
     if (anyNameHoldsLineFeed(trackAs, numberOfTrackA)) {
         reportGrid("track A");

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-namespace {
+#include "model/report_marks.h"
 
-const char* kBullet = "\xE2\x80\xA2 ";
+namespace {
 
 std::string provenLine(const Score& score) {
     std::ostringstream line;

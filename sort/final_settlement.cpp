@@ -4,14 +4,12 @@
 #include <string>
 
 #include "model/compare.h"
+#include "model/report_marks.h"
 #include "model/run_state.h"
 #include "model/track_index.h"
 #include "sort/slot_index.h"
 
 namespace {
-
-const char* const kBullet = "\xE2\x80\xA2 ";
-const char* const kSeparator = "-----------------------\n";
 
 // One line per track; returns how many tracks are still outside their bounds.
 int reportSlotCounts(const std::string& letter, track* tracks, int entries) {
@@ -38,7 +36,7 @@ int reportSlotCounts(const std::string& letter, track* tracks, int entries) {
 }
 
 int reportFinalCounts(track* trackAs, track* trackBs) {
-    window << "Reporting final counts!\n" << kSeparator;
+    window << "Reporting final counts!\n" << kSectionSeparator;
     return reportSlotCounts("A", trackAs, numberOfTrackA) +
            reportSlotCounts("B", trackBs, numberOfTrackB);
 }
@@ -67,9 +65,8 @@ int reportCanceled(camper& c, const std::string& letter, const std::string& held
     return found;
 }
 
-int reportAllCanceled(camper* campers) {
-    const TrackIndex canceledA(canceledTrackAs.get(), numberOfCanceledTrackA);
-    const TrackIndex canceledB(canceledTrackBs.get(), numberOfCanceledTrackB);
+int reportAllCanceled(camper* campers, const TrackIndex& canceledA,
+                      const TrackIndex& canceledB) {
     int found = 0;
     for (int c = 1; c <= numberOfCampers; ++c) {
         found += reportCanceled(campers[c], "A", campers[c].currentTrackA(), canceledA);
@@ -93,11 +90,10 @@ int reportNoTrack(camper& c, const std::string& letter, const std::string& held,
     return 1;
 }
 
-int reportAllNoTrack(camper* campers, track* trackAs, track* trackBs) {
+int reportAllNoTrack(camper* campers, track* trackAs, track* trackBs,
+                     const TrackIndex& canceledA, const TrackIndex& canceledB) {
     const TrackIndex runningA(trackAs, numberOfTrackA);
     const TrackIndex runningB(trackBs, numberOfTrackB);
-    const TrackIndex canceledA(canceledTrackAs.get(), numberOfCanceledTrackA);
-    const TrackIndex canceledB(canceledTrackBs.get(), numberOfCanceledTrackB);
     int found = 0;
     for (int c = 1; c <= numberOfCampers; ++c) {
         found += reportNoTrack(campers[c], "A", campers[c].currentTrackA(), runningA, canceledA);
@@ -107,10 +103,12 @@ int reportAllNoTrack(camper* campers, track* trackAs, track* trackBs) {
 }
 
 void reportFinalProblems(camper* campers, track* trackAs, track* trackBs, int errors) {
-    window << "\nReporting any final problems with sort ...\n" << kSeparator;
+    window << "\nReporting any final problems with sort ...\n" << kSectionSeparator;
+    const TrackIndex canceledA(canceledTrackAs.get(), numberOfCanceledTrackA);
+    const TrackIndex canceledB(canceledTrackBs.get(), numberOfCanceledTrackB);
     errors += reportSameTracks(campers);
-    errors += reportAllCanceled(campers);
-    errors += reportAllNoTrack(campers, trackAs, trackBs);
+    errors += reportAllCanceled(campers, canceledA, canceledB);
+    errors += reportAllNoTrack(campers, trackAs, trackBs, canceledA, canceledB);
     window << kBullet << errors
            << " final errors found. This number includes errors regarding "
               "overfilled/underfilled tracks (see above) or campers with unacceptable "
@@ -127,7 +125,7 @@ void reportAverage(camper* campers) {
         // 0 over 0 campers has no meaning an organiser could use.
         window << "n/a\n";
     }
-    window << kSeparator;
+    window << kSectionSeparator;
 }
 
 }  // namespace

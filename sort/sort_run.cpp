@@ -1,5 +1,6 @@
 #include "engine.h"
 
+#include "model/report_marks.h"
 #include "model/run_state.h"
 #include "output/output_grid.h"
 #include "solve/best_assignment.h"
@@ -41,7 +42,7 @@ SortOutcome sortRun(const FlushFn& flush, const BellFn& bell) {
 
     recount();
     window << "\n\nLet the sorting begin! ...\n";
-    window << "-----------------------\n";
+    window << kSectionSeparator;
     if (useBestAssignment) {
         bestAssignment(flush);
     } else {
