@@ -6,7 +6,7 @@ packages=(
   cmake make g++ pkg-config
   libwxgtk3.2-dev
   libcli11-dev
-  liblemon-dev coinor-libcbc-dev
+  liblemon-dev coinor-libcbc-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-14-dev
