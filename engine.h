@@ -10,7 +10,7 @@
 using FlushFn = std::function<void(bool replace)>;
 using BellFn = std::function<void()>;
 
-enum class CheckOutcome { CensusFailed, BlankLines, DataErrors, Passed };
+enum class CheckOutcome { CensusFailed, MisreadGrids, BlankLines, DataErrors, Passed };
 
 // "Check Data for Errors".
 CheckOutcome checkRun(const FlushFn& flush, const BellFn& bell);

@@ -1,5 +1,6 @@
 #include "engine.h"
 
+#include "check/grid_diagnostics.h"
 #include "check/sanitize_tracks.h"
 #include "input/census.h"
 #include "input/cleanup.h"
@@ -8,6 +9,8 @@
 #include "model/run_state.h"
 
 namespace {
+
+const char* kFixAndCheckAgain = "Please fix the problems above, then try the data check again.\n";
 
 CheckOutcome fail(CheckOutcome outcome, const BellFn& bell) {
     bell();
@@ -32,7 +35,7 @@ CheckOutcome loadAndCheck(const FlushFn& flush, const BellFn& bell) {
     int blankGrids = anyLinesBlank(campers.get(), trackAs.get(), trackBs.get());
     flush(false);
     if (blankGrids > 0) {
-        window << "\n" << "Please fix the problems above, then try the data check again.\n";
+        window << "\n" << kFixAndCheckAgain;
         return fail(CheckOutcome::BlankLines, bell);
     }
 
@@ -64,6 +67,10 @@ CheckOutcome checkRun(const FlushFn& flush, const BellFn& bell) {
         releaseTables();
         checkSuccess = false;
         outcome = CheckOutcome::CensusFailed;
+    } else if (diagnoseGrids() > 0) {
+        // Loading would only cut the misread rows into nonsense records.
+        window << "\n" << kFixAndCheckAgain;
+        outcome = fail(CheckOutcome::MisreadGrids, bell);
     } else {
         releaseTables();
         createTables();

@@ -17,8 +17,9 @@ enum ExitStatus { kPassed = 0, kCheckFailed = 1, kUsage = 2, kWriteFailed = 3 };
 const char* kExitStatuses =
     "Exit status:\n"
     "  0  the check passed (and the output grid, when asked for, was written)\n"
-    "  1  the check failed: a grid could not be opened, a grid holds an empty\n"
-    "     line, or the data check found errors (the report says which)\n"
+    "  1  the check failed: a grid could not be opened, a grid's rows would be\n"
+    "     misread, a grid holds an empty line, or the data check found errors\n"
+    "     (the report says which)\n"
     "  2  usage error\n"
     "  3  the output grid could not be written\n";
 

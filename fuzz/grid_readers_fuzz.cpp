@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "check/grid_diagnostics.h"
 #include "input/census.h"
 #include "input/cleanup.h"
 #include "input/participant_loader.h"
@@ -96,6 +97,8 @@ std::string readGrids(const std::vector<std::string>& grids) {
     trackAfile = writeGrid("track_a.csv", grids[1]);
     trackBfile = writeGrid("track_b.csv", grids[2]);
     require(countStuff() == 0);
+    const int gridsWithFindings = diagnoseGrids();
+    require(gridsWithFindings >= 0 && gridsWithFindings <= 3);
     const int campersCounted = numberOfCampers, adultsCounted = numberOfAdults;
     const int canceledACounted = numberOfCanceledTrackA;
     const int canceledBCounted = numberOfCanceledTrackB;

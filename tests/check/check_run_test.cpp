@@ -121,6 +121,30 @@ TEST_F(CheckRun, MissingGridEndsTheRunWithoutBellOrTables) {
     EXPECT_EQ(terminalOutput, "Oh snap! Couldn't find the campers file. Fail.\n\n");
 }
 
+TEST_F(CheckRun, MisreadGridEndsTheRunBeforeLoadingAndRings) {
+    ASSERT_EQ(run(), CheckOutcome::Passed);
+    bells = 0;
+    useGrids("exports/quoted_name.csv");
+    EXPECT_EQ(run(), CheckOutcome::MisreadGrids);
+    EXPECT_FALSE(checkSuccess);
+    EXPECT_TRUE(holdsNoTables());
+    EXPECT_EQ(bells, 1);
+    EXPECT_EQ(modes(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(terminalOutput,
+              "\nChecking the grids' rows ...\n-----------------------\n"
+              "\xE2\x80\xA2 Line 3 of the participant grid has a cell in double quotes, which "
+              "this format cannot read. Remove the commas and quotes from that cell.\n"
+              "\nPlease fix the problems above, then try the data check again.\n");
+}
+
+TEST_F(CheckRun, MissingGridIsReportedBeforeAnyMisreadRow) {
+    participantFile = fixturePath("check/fixtures/no_such_grid.csv");
+    trackAfile = fixturePath("check/fixtures/exports/semicolons.csv");
+    EXPECT_EQ(run(), CheckOutcome::CensusFailed);
+    EXPECT_EQ(bells, 0);
+    EXPECT_EQ(terminalOutput, "Oh snap! Couldn't find the campers file. Fail.\n\n");
+}
+
 TEST_F(CheckRun, SecondPassingCheckRebuildsTheTablesFromTheGrids) {
     ASSERT_EQ(run(), CheckOutcome::Passed);
     campers[1].setTrack("C1", "Changed in memory");

@@ -42,8 +42,8 @@ std::vector<std::string> gridArgs(const std::string& folder) {
 }
 
 TEST(MulvoSortCheck, PrintsThePaneTextAndExitsWithTheCheckOutcome) {
-    const char* cases[] = {"all_missing", "one_missing", "empty_line", "data_errors",
-                           "passing"};
+    const char* cases[] = {"all_missing", "one_missing", "misread_rows",
+                           "empty_line",  "data_errors", "passing"};
     for (const char* name : cases) {
         std::string folder = fixturePath(std::string("cli/fixtures/") + name);
         TempDir scratch;

@@ -1,0 +1,212 @@
+#include "check/grid_diagnostics.h"
+
+#include <string>
+
+#include "model/run_state.h"
+#include "test_support.h"
+
+namespace {
+
+const std::string kParticipantHeader =
+    "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,Choice 5,\n";
+const std::string kParticipantRow = "Ann,F,7,Grace,Smith,Archery,Drama,Soccer,blank,blank,\n";
+const std::string kTrackHeader = "Track,Min,Max\n";
+const std::string kTrackRows = "Archery,0,3\nDrama,1,3\n";
+const std::string kSection = "\nChecking the grids' rows ...\n-----------------------\n";
+const std::string kBullet = "\xE2\x80\xA2 ";
+
+std::string repeated(const std::string& row, int times) {
+    std::string rows;
+    for (int i = 0; i < times; ++i) rows += row;
+    return rows;
+}
+
+class GridDiagnostics : public RunStateTest {
+protected:
+    // Runs the stage on the three grids; returns its report.
+    std::string diagnose(const std::string& participants, const std::string& trackA,
+                         const std::string& trackB) {
+        participantFile = dir_.write("participants.csv", participants);
+        trackAfile = dir_.write("track_a.csv", trackA);
+        trackBfile = dir_.write("track_b.csv", trackB);
+        gridsWithFindings = diagnoseGrids();
+        return takeReport();
+    }
+
+    TempDir dir_;
+    int gridsWithFindings = -1;
+};
+
+TEST_F(GridDiagnostics, GridsTheFormatReadsRightGetNoWordAtAll) {
+    struct Case { const char* name; std::string participants, trackA, trackB; } cases[] = {
+        {"plain", kParticipantHeader + kParticipantRow, kTrackHeader + kTrackRows,
+         kTrackHeader + kTrackRows},
+        {"empty files and header-only grids", "", kTrackHeader, ""},
+        {"empty lines and rows of bare commas",
+         kParticipantHeader + "\n" + kParticipantRow + ",,,,,,,,,,\n,,\n\n",
+         kTrackHeader + ",,\n\n" + kTrackRows + ",", kTrackHeader + "\n\n,,,,,\n"},
+        {"canceled rows without numbers", kParticipantHeader,
+         kTrackHeader + "*Pottery,TBD,\n", kTrackHeader + "Pott*ery,,none\n"},
+        {"numbers with words, signs and further cells", kParticipantHeader,
+         kTrackHeader + "Archery, 12 campers,7.5\nDrama,+0,-2147483648\n",
+         kTrackHeader + "Soccer,\t4,10,see notes\n"},
+        {"saved on Windows", kParticipantHeader + "Bo,M,8,,,,,,,,\r\n",
+         "Track,Min,Max\r\nArchery,0,3\r\n", kTrackHeader + "Archery,0,3\r\n"},
+        {"quotes inside a cell", kParticipantHeader + "Ann \"Annie\" Lee,F,7,,,,,,,,\n",
+         kTrackHeader + "Arch\"ery,1,3\n", kTrackHeader},
+        {"a header with semicolons and commas", "Name;Gender,Grade\n" + kParticipantRow,
+         kTrackHeader, kTrackHeader},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(diagnose(c.participants, c.trackA, c.trackB), "") << c.name;
+        EXPECT_EQ(gridsWithFindings, 0) << c.name;
+    }
+}
+
+TEST_F(GridDiagnostics, NamesTheFirstProblemOfEachRowWithItsLine) {
+    struct Case { const char* name; std::string participants, trackA, finding; } cases[] = {
+        {"nine commas", kParticipantHeader + kParticipantRow + "Bo,M,8,,,,,,,\n", kTrackHeader,
+         "Line 3 of the participant grid has 9 commas; every row needs at least 10. Add an "
+         "empty column after Choice 5.\n"},
+        {"no comma", kParticipantHeader + "Bo\n", kTrackHeader,
+         "Line 2 of the participant grid has 0 commas; every row needs at least 10. Add an "
+         "empty column after Choice 5.\n"},
+        {"blanks only", kParticipantHeader + "  \n", kTrackHeader,
+         "Line 2 of the participant grid has 0 commas; every row needs at least 10. Add an "
+         "empty column after Choice 5.\n"},
+        {"short track row", kParticipantHeader, kTrackHeader + "Archery,4\n",
+         "Line 2 of the track A grid has 1 commas; every row needs at least 2.\n"},
+        {"short before quoted", kParticipantHeader, kTrackHeader + "\"Arts, Crafts\"\n",
+         "Line 2 of the track A grid has 1 commas; every row needs at least 2.\n"},
+        {"quoted first cell", kParticipantHeader + "\"Lee, Ann\",F,7,,,,,,,,\n", kTrackHeader,
+         "Line 2 of the participant grid has a cell in double quotes, which this format cannot "
+         "read. Remove the commas and quotes from that cell.\n"},
+        {"quoted cell past the record", kParticipantHeader + "Bo,M,8,,,,,,,,\"a, b\"\n",
+         kTrackHeader,
+         "Line 2 of the participant grid has a cell in double quotes, which this format cannot "
+         "read. Remove the commas and quotes from that cell.\n"},
+        {"quoted before numbers", kParticipantHeader, kTrackHeader + "\"Archery\",TBD,3\n",
+         "Line 2 of the track A grid has a cell in double quotes, which this format cannot "
+         "read. Remove the commas and quotes from that cell.\n"},
+        {"minimum TBD", kParticipantHeader, kTrackHeader + "Archery,TBD,x\n",
+         "Line 2 of the track A grid has no number as its minimum. Write 0 for no minimum.\n"},
+        {"empty minimum", kParticipantHeader, kTrackHeader + "Archery,,3\n",
+         "Line 2 of the track A grid has no number as its minimum. Write 0 for no minimum.\n"},
+        {"minimum past 32 bits", kParticipantHeader, kTrackHeader + "Archery,2147483648,3\n",
+         "Line 2 of the track A grid has no number as its minimum. Write 0 for no minimum.\n"},
+        {"empty maximum", kParticipantHeader, kTrackHeader + "Archery,1,\n",
+         "Line 2 of the track A grid has no number as its maximum.\n"},
+        {"sign without digits", kParticipantHeader, kTrackHeader + "Archery,1,+,7\n",
+         "Line 2 of the track A grid has no number as its maximum.\n"},
+        // The asterisk outside the name cell does not cancel the track.
+        {"asterisk in the maximum", kParticipantHeader, kTrackHeader + "Archery,1,*\n",
+         "Line 2 of the track A grid has no number as its maximum.\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(diagnose(c.participants, c.trackA, kTrackHeader), kSection + kBullet + c.finding)
+            << c.name;
+        EXPECT_EQ(gridsWithFindings, 1) << c.name;
+    }
+}
+
+TEST_F(GridDiagnostics, LineNumbersCountEmptyLinesAndTheHeader) {
+    std::string report = diagnose(kParticipantHeader, kTrackHeader + "\n,,\nArchery,1,3\nBo\n",
+                                  "Track,Min,Max\r\n\r\nDrama,x,3\r\n");
+    EXPECT_EQ(report, kSection + kBullet +
+                          "Line 5 of the track A grid has 0 commas; every row needs at least 2.\n" +
+                          kBullet +
+                          "Line 3 of the track B grid has no number as its minimum. Write 0 for "
+                          "no minimum.\n");
+    EXPECT_EQ(gridsWithFindings, 2);
+}
+
+TEST_F(GridDiagnostics, ShowsTenLinesPerGridThenCountsTheRest) {
+    std::string tenShown = kSection;
+    for (int line = 2; line <= 11; ++line) {
+        tenShown += kBullet + "Line " + std::to_string(line) +
+                    " of the participant grid has 2 commas; every row needs at least 10. Add an "
+                    "empty column after Choice 5.\n";
+    }
+    struct Case { int rows; std::string closing; } cases[] = {
+        {10, ""},
+        {11, kBullet + "And 1 more lines like these in the participant grid.\n"},
+        {25, kBullet + "And 15 more lines like these in the participant grid.\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(diagnose(kParticipantHeader + repeated("Bo,M,8\n", c.rows), kTrackHeader,
+                           kTrackHeader),
+                  tenShown + c.closing)
+            << c.rows;
+    }
+}
+
+TEST_F(GridDiagnostics, AWronglySavedGridGetsOneSentenceAndNothingMore) {
+    const std::string badRows = "Bo\n\"x\",1\n";
+    struct Case { const char* name; std::string header, finding; } cases[] = {
+        {"little-endian mark", std::string("\xFF\xFE" "N\0a\0", 6), "is saved as UTF-16 text."},
+        {"big-endian mark", std::string("\xFE\xFF\0N\0a", 6), "is saved as UTF-16 text."},
+        {"NUL without a mark", std::string("N\0a\0m\0e\0,\0", 10), "is saved as UTF-16 text."},
+        {"semicolons", "Track;Min;Max", "separates its cells with semicolons."},
+        {"tabs", "Track\tMin\tMax", "separates its cells with tabs."},
+        {"semicolons and tabs", "Track\tMin;Max", "separates its cells with semicolons."},
+    };
+    for (const auto& c : cases) {
+        const std::string advice = c.finding[0] == 'i'
+                                       ? " Save it as CSV (comma-separated values) instead.\n"
+                                       : " Save it with commas instead.\n";
+        EXPECT_EQ(diagnose(kParticipantHeader, kTrackHeader, c.header + "\n" + badRows),
+                  kSection + kBullet + "The track B grid " + c.finding + advice)
+            << c.name;
+        EXPECT_EQ(gridsWithFindings, 1) << c.name;
+    }
+}
+
+TEST_F(GridDiagnostics, ReportsTheGridsInOrderUnderOneHeader) {
+    std::string report = diagnose(kParticipantHeader + "Bo\n", "Track;Min;Max\n",
+                                  std::string("\xFF\xFE" "T\0", 4));
+    EXPECT_EQ(report, kSection + kBullet +
+                          "Line 2 of the participant grid has 0 commas; every row needs at least "
+                          "10. Add an empty column after Choice 5.\n" +
+                          kBullet +
+                          "The track A grid separates its cells with semicolons. Save it with "
+                          "commas instead.\n" +
+                          kBullet +
+                          "The track B grid is saved as UTF-16 text. Save it as CSV "
+                          "(comma-separated values) instead.\n");
+    EXPECT_EQ(gridsWithFindings, 3);
+}
+
+// Grids as spreadsheets really save them.
+TEST_F(GridDiagnostics, SpreadsheetExportsAreNamed) {
+    const std::string tenColumnsFinding =
+        " commas; every row needs at least 10. Add an empty column after Choice 5.\n";
+    std::string tenColumns;
+    for (int line = 2; line <= 11; ++line) {
+        tenColumns += kBullet + "Line " + std::to_string(line) + " of the participant grid has 9" +
+                      tenColumnsFinding;
+    }
+    tenColumns += kBullet + "And 2 more lines like these in the participant grid.\n";
+    struct Case { const char* file; bool participants; std::string findings; } cases[] = {
+        {"ten_columns.csv", true, tenColumns},
+        {"quoted_name.csv", true,
+         kBullet + "Line 3 of the participant grid has a cell in double quotes, which this format "
+                   "cannot read. Remove the commas and quotes from that cell.\n"},
+        {"utf16.csv", true,
+         kBullet + "The participant grid is saved as UTF-16 text. Save it as CSV "
+                   "(comma-separated values) instead.\n"},
+        {"semicolons.csv", false,
+         kBullet + "The track A grid separates its cells with semicolons. Save it with commas "
+                   "instead.\n"},
+    };
+    for (const auto& c : cases) {
+        participantFile = fixturePath("check/fixtures/participants_pass.csv");
+        trackAfile = fixturePath("check/fixtures/track_a.csv");
+        trackBfile = fixturePath("check/fixtures/track_b.csv");
+        (c.participants ? participantFile : trackAfile) =
+            fixturePath(std::string("check/fixtures/exports/") + c.file);
+        EXPECT_EQ(diagnoseGrids(), 1) << c.file;
+        EXPECT_EQ(takeReport(), kSection + c.findings) << c.file;
+    }
+}
+
+}  // namespace
