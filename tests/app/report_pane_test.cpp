@@ -34,6 +34,7 @@ TEST_F(ReportPaneTest, ChecksReportAsTheCompanionDoesAndRingOnlyOnFailures) {
         {"participants.csv", true, 0},
         {"participants_unknown_choice.csv", false, 1},
         {"participants_blank_line.csv", false, 1},
+        {"participants_ten_columns.csv", false, 1},  // rows one comma short
         {"no_such_grid.csv", false, 0},  // the census fails quietly
     };
     for (const Case& c : cases) {
