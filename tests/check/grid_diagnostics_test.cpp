@@ -14,6 +14,17 @@ const std::string kTrackHeader = "Track,Min,Max\n";
 const std::string kTrackRows = "Archery,0,3\nDrama,1,3\n";
 const std::string kSection = "\nChecking the grids' rows ...\n-----------------------\n";
 const std::string kBullet = "\xE2\x80\xA2 ";
+const std::string kTenCommasNeeded =
+    " commas; every row needs at least 10. Add an empty column after Choice 5.\n";
+const std::string kQuotedCell =
+    " has a cell in double quotes, which this format cannot read. Remove the commas and quotes "
+    "from that cell.\n";
+const std::string kNoMinimum = " has no number as its minimum. Write 0 for no minimum.\n";
+const std::string kNoMaximum = " has no number as its maximum.\n";
+const std::string kUtf16 =
+    " is saved as UTF-16 text. Save it as CSV (comma-separated values) instead.\n";
+const std::string kSemicolons =
+    " separates its cells with semicolons. Save it with commas instead.\n";
 
 std::string repeated(const std::string& row, int times) {
     std::string rows;
@@ -64,43 +75,38 @@ TEST_F(GridDiagnostics, GridsTheFormatReadsRightGetNoWordAtAll) {
 }
 
 TEST_F(GridDiagnostics, NamesTheFirstProblemOfEachRowWithItsLine) {
+    const std::string participantLine2 = "Line 2 of the participant grid";
+    const std::string trackLine2 = "Line 2 of the track A grid";
     struct Case { const char* name; std::string participants, trackA, finding; } cases[] = {
         {"nine commas", kParticipantHeader + kParticipantRow + "Bo,M,8,,,,,,,\n", kTrackHeader,
-         "Line 3 of the participant grid has 9 commas; every row needs at least 10. Add an "
-         "empty column after Choice 5.\n"},
+         "Line 3 of the participant grid has 9" + kTenCommasNeeded},
         {"no comma", kParticipantHeader + "Bo\n", kTrackHeader,
-         "Line 2 of the participant grid has 0 commas; every row needs at least 10. Add an "
-         "empty column after Choice 5.\n"},
+         participantLine2 + " has 0" + kTenCommasNeeded},
         {"blanks only", kParticipantHeader + "  \n", kTrackHeader,
-         "Line 2 of the participant grid has 0 commas; every row needs at least 10. Add an "
-         "empty column after Choice 5.\n"},
+         participantLine2 + " has 0" + kTenCommasNeeded},
         {"short track row", kParticipantHeader, kTrackHeader + "Archery,4\n",
-         "Line 2 of the track A grid has 1 commas; every row needs at least 2.\n"},
+         trackLine2 + " has 1 commas; every row needs at least 2.\n"},
         {"short before quoted", kParticipantHeader, kTrackHeader + "\"Arts, Crafts\"\n",
-         "Line 2 of the track A grid has 1 commas; every row needs at least 2.\n"},
+         trackLine2 + " has 1 commas; every row needs at least 2.\n"},
         {"quoted first cell", kParticipantHeader + "\"Lee, Ann\",F,7,,,,,,,,\n", kTrackHeader,
-         "Line 2 of the participant grid has a cell in double quotes, which this format cannot "
-         "read. Remove the commas and quotes from that cell.\n"},
+         participantLine2 + kQuotedCell},
         {"quoted cell past the record", kParticipantHeader + "Bo,M,8,,,,,,,,\"a, b\"\n",
-         kTrackHeader,
-         "Line 2 of the participant grid has a cell in double quotes, which this format cannot "
-         "read. Remove the commas and quotes from that cell.\n"},
+         kTrackHeader, participantLine2 + kQuotedCell},
         {"quoted before numbers", kParticipantHeader, kTrackHeader + "\"Archery\",TBD,3\n",
-         "Line 2 of the track A grid has a cell in double quotes, which this format cannot "
-         "read. Remove the commas and quotes from that cell.\n"},
+         trackLine2 + kQuotedCell},
         {"minimum TBD", kParticipantHeader, kTrackHeader + "Archery,TBD,x\n",
-         "Line 2 of the track A grid has no number as its minimum. Write 0 for no minimum.\n"},
+         trackLine2 + kNoMinimum},
         {"empty minimum", kParticipantHeader, kTrackHeader + "Archery,,3\n",
-         "Line 2 of the track A grid has no number as its minimum. Write 0 for no minimum.\n"},
+         trackLine2 + kNoMinimum},
         {"minimum past 32 bits", kParticipantHeader, kTrackHeader + "Archery,2147483648,3\n",
-         "Line 2 of the track A grid has no number as its minimum. Write 0 for no minimum.\n"},
+         trackLine2 + kNoMinimum},
         {"empty maximum", kParticipantHeader, kTrackHeader + "Archery,1,\n",
-         "Line 2 of the track A grid has no number as its maximum.\n"},
+         trackLine2 + kNoMaximum},
         {"sign without digits", kParticipantHeader, kTrackHeader + "Archery,1,+,7\n",
-         "Line 2 of the track A grid has no number as its maximum.\n"},
+         trackLine2 + kNoMaximum},
         // The asterisk outside the name cell does not cancel the track.
         {"asterisk in the maximum", kParticipantHeader, kTrackHeader + "Archery,1,*\n",
-         "Line 2 of the track A grid has no number as its maximum.\n"},
+         trackLine2 + kNoMaximum},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(diagnose(c.participants, c.trackA, kTrackHeader), kSection + kBullet + c.finding)
@@ -114,18 +120,16 @@ TEST_F(GridDiagnostics, LineNumbersCountEmptyLinesAndTheHeader) {
                                   "Track,Min,Max\r\n\r\nDrama,x,3\r\n");
     EXPECT_EQ(report, kSection + kBullet +
                           "Line 5 of the track A grid has 0 commas; every row needs at least 2.\n" +
-                          kBullet +
-                          "Line 3 of the track B grid has no number as its minimum. Write 0 for "
-                          "no minimum.\n");
+                          kBullet + "Line 3 of the track B grid" + kNoMinimum);
     EXPECT_EQ(gridsWithFindings, 2);
 }
 
 TEST_F(GridDiagnostics, ShowsTenLinesPerGridThenCountsTheRest) {
     std::string tenShown = kSection;
     for (int line = 2; line <= 11; ++line) {
-        tenShown += kBullet + "Line " + std::to_string(line) +
-                    " of the participant grid has 2 commas; every row needs at least 10. Add an "
-                    "empty column after Choice 5.\n";
+        tenShown +=
+            kBullet + "Line " + std::to_string(line) + " of the participant grid has 2" +
+            kTenCommasNeeded;
     }
     struct Case { int rows; std::string closing; } cases[] = {
         {10, ""},
@@ -143,19 +147,17 @@ TEST_F(GridDiagnostics, ShowsTenLinesPerGridThenCountsTheRest) {
 TEST_F(GridDiagnostics, AWronglySavedGridGetsOneSentenceAndNothingMore) {
     const std::string badRows = "Bo\n\"x\",1\n";
     struct Case { const char* name; std::string header, finding; } cases[] = {
-        {"little-endian mark", std::string("\xFF\xFE" "N\0a\0", 6), "is saved as UTF-16 text."},
-        {"big-endian mark", std::string("\xFE\xFF\0N\0a", 6), "is saved as UTF-16 text."},
-        {"NUL without a mark", std::string("N\0a\0m\0e\0,\0", 10), "is saved as UTF-16 text."},
-        {"semicolons", "Track;Min;Max", "separates its cells with semicolons."},
-        {"tabs", "Track\tMin\tMax", "separates its cells with tabs."},
-        {"semicolons and tabs", "Track\tMin;Max", "separates its cells with semicolons."},
+        {"little-endian mark", std::string("\xFF\xFE" "N\0a\0", 6), kUtf16},
+        {"big-endian mark", std::string("\xFE\xFF\0N\0a", 6), kUtf16},
+        {"NUL without a mark", std::string("N\0a\0m\0e\0,\0", 10), kUtf16},
+        {"semicolons", "Track;Min;Max", kSemicolons},
+        {"tabs", "Track\tMin\tMax",
+         " separates its cells with tabs. Save it with commas instead.\n"},
+        {"semicolons and tabs", "Track\tMin;Max", kSemicolons},
     };
     for (const auto& c : cases) {
-        const std::string advice = c.finding[0] == 'i'
-                                       ? " Save it as CSV (comma-separated values) instead.\n"
-                                       : " Save it with commas instead.\n";
         EXPECT_EQ(diagnose(kParticipantHeader, kTrackHeader, c.header + "\n" + badRows),
-                  kSection + kBullet + "The track B grid " + c.finding + advice)
+                  kSection + kBullet + "The track B grid" + c.finding)
             << c.name;
         EXPECT_EQ(gridsWithFindings, 1) << c.name;
     }
@@ -164,39 +166,25 @@ TEST_F(GridDiagnostics, AWronglySavedGridGetsOneSentenceAndNothingMore) {
 TEST_F(GridDiagnostics, ReportsTheGridsInOrderUnderOneHeader) {
     std::string report = diagnose(kParticipantHeader + "Bo\n", "Track;Min;Max\n",
                                   std::string("\xFF\xFE" "T\0", 4));
-    EXPECT_EQ(report, kSection + kBullet +
-                          "Line 2 of the participant grid has 0 commas; every row needs at least "
-                          "10. Add an empty column after Choice 5.\n" +
-                          kBullet +
-                          "The track A grid separates its cells with semicolons. Save it with "
-                          "commas instead.\n" +
-                          kBullet +
-                          "The track B grid is saved as UTF-16 text. Save it as CSV "
-                          "(comma-separated values) instead.\n");
+    EXPECT_EQ(report, kSection + kBullet + "Line 2 of the participant grid has 0" +
+                          kTenCommasNeeded + kBullet + "The track A grid" + kSemicolons +
+                          kBullet + "The track B grid" + kUtf16);
     EXPECT_EQ(gridsWithFindings, 3);
 }
 
 // Grids as spreadsheets really save them.
 TEST_F(GridDiagnostics, SpreadsheetExportsAreNamed) {
-    const std::string tenColumnsFinding =
-        " commas; every row needs at least 10. Add an empty column after Choice 5.\n";
     std::string tenColumns;
     for (int line = 2; line <= 11; ++line) {
         tenColumns += kBullet + "Line " + std::to_string(line) + " of the participant grid has 9" +
-                      tenColumnsFinding;
+                      kTenCommasNeeded;
     }
     tenColumns += kBullet + "And 2 more lines like these in the participant grid.\n";
     struct Case { const char* file; bool participants; std::string findings; } cases[] = {
         {"ten_columns.csv", true, tenColumns},
-        {"quoted_name.csv", true,
-         kBullet + "Line 3 of the participant grid has a cell in double quotes, which this format "
-                   "cannot read. Remove the commas and quotes from that cell.\n"},
-        {"utf16.csv", true,
-         kBullet + "The participant grid is saved as UTF-16 text. Save it as CSV "
-                   "(comma-separated values) instead.\n"},
-        {"semicolons.csv", false,
-         kBullet + "The track A grid separates its cells with semicolons. Save it with commas "
-                   "instead.\n"},
+        {"quoted_name.csv", true, kBullet + "Line 3 of the participant grid" + kQuotedCell},
+        {"utf16.csv", true, kBullet + "The participant grid" + kUtf16},
+        {"semicolons.csv", false, kBullet + "The track A grid" + kSemicolons},
     };
     for (const auto& c : cases) {
         participantFile = fixturePath("check/fixtures/participants_pass.csv");
