@@ -4,6 +4,7 @@
 
 #include "input/grid_number.h"
 #include "input/grid_reader.h"
+#include "input/record_passes.h"
 #include "model/run_state.h"
 
 namespace {
@@ -14,43 +15,26 @@ struct TrackRecord {
     std::string name, minimum, rest;
 
     bool isCanceled() const { return name.find(noRead) != std::string::npos; }
+    void read(GridReader& grid) {
+        grid.readCell(name);
+        grid.readCell(minimum);
+        grid.readRestOfLine(rest);
+    }
+    void fill(track& entry) const {
+        entry.addNewTrack(name, gridNumber(minimum), gridNumber(rest));
+    }
 };
 
-void readRecord(GridReader& grid, TrackRecord& record) {
-    grid.readCell(record.name);
-    grid.readCell(record.minimum);
-    grid.readRestOfLine(record.rest);
-}
+bool isOpen(const TrackRecord& record) { return !record.isCanceled(); }
+bool isCanceled(const TrackRecord& record) { return record.isCanceled(); }
 
-void fill(track& entry, const TrackRecord& record) {
-    entry.addNewTrack(record.name, gridNumber(record.minimum), gridNumber(record.rest));
-}
-
-// Records past the end of the grid are empty and so open: this pass always
-// fills its full count, and the clean-up drops the empty entries.
+// An empty record is an open track, never a canceled one.
 void loadOpenTracks(const std::string& path, track* table, int count) {
-    GridReader grid(path);
-    grid.skipLine();
-    TrackRecord record;
-    for (int entry = 1; entry <= count;) {
-        readRecord(grid, record);
-        if (!record.isCanceled()) fill(table[entry++], record);
-    }
+    fillEveryEntry<TrackRecord>(path, table, count, isOpen);
 }
 
-// An empty record is never canceled, so this pass stops where the grid
-// ends and keeps only the canceled tracks it found (a row with too few
-// commas can hide one the census counted).
 void loadCanceledTracks(const std::string& path, track* table, int& count) {
-    GridReader grid(path);
-    grid.skipLine();
-    TrackRecord record;
-    int filled = 0;
-    while (filled < count && !grid.atEnd()) {
-        readRecord(grid, record);
-        if (record.isCanceled()) fill(table[++filled], record);
-    }
-    count = filled;
+    count = fillFoundEntries<TrackRecord>(path, table, count, isCanceled);
 }
 
 }  // namespace
