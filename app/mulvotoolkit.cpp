@@ -122,9 +122,9 @@ void MULVOToolkit::CreateControls() {
 
     wxCheckBox* best = new wxCheckBox(this, ID_BESTASSIGNMENT, _("Find the best assignment"));
     if (ShowToolTips()) {
-        best->SetToolTip(_("Sort by the best possible assignment: the fewest tracks outside "
-                           "their bounds and campers without a track, then the lowest total "
-                           "Happy Number"));
+        best->SetToolTip(_("Sort by the best possible assignment: the fewest campers without "
+                           "a track, missing below a minimum or above a maximum, then the "
+                           "lowest total Happy Number"));
     }
     best->Enable(false);
     analysis->Add(best, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);

@@ -1,12 +1,10 @@
 // Start-up: the window the application opens, its layout and its pictures.
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/tooltip.h>
 
-#include "app/mulvotoolkitapp.h"
 #include "gui_support.h"
 
 namespace {
@@ -83,8 +81,8 @@ TEST_F(StartupTest, LabelsTheGroupsAndButtonsAndGivesTheirToolTips) {
         {ID_SORTDATA, "Sort and Write to Output Grid Destination",
          "This will actually sort campers and output a file "},
         {ID_BESTASSIGNMENT, "Find the best assignment",
-         "Sort by the best possible assignment: the fewest tracks outside their bounds "
-         "and campers without a track, then the lowest total Happy Number"},
+         "Sort by the best possible assignment: the fewest campers without a track, missing "
+         "below a minimum or above a maximum, then the lowest total Happy Number"},
     };
     for (const Case& c : cases) {
         wxWindow* button = control(c.id);
