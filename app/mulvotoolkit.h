@@ -31,15 +31,11 @@ class MULVOToolkit : public wxFrame {
 
 public:
     MULVOToolkit();
-    MULVOToolkit(wxWindow* parent, wxWindowID id = ID_MULVOTOOLKIT,
-                 const wxString& caption = _("MULVO Toolkit"),
-                 const wxPoint& pos = wxDefaultPosition,
-                 const wxSize& size = kMainWindowRequestedSize, long style = kMainWindowStyle);
+    MULVOToolkit(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                 const wxSize& size, long style);
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_MULVOTOOLKIT,
-                const wxString& caption = _("MULVO Toolkit"),
-                const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = kMainWindowRequestedSize, long style = kMainWindowStyle);
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                const wxSize& size, long style);
 
     ~MULVOToolkit();
 

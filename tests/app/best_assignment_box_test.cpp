@@ -38,10 +38,9 @@ TEST_F(BestAssignmentBoxTest, SortsTheBestWayWhenChecked) {
     setBestAssignment(true);
     click(ID_SORTDATA);
 
-    std::string expected =
-        runCompanion({"--best", "--track-a", appFixture("track_a.csv"), "--track-b",
-                      appFixture("track_b.csv"), "--participants",
-                      appFixture("participants.csv"), "--output", theirs});
+    std::vector<std::string> args = companionArgs();
+    args.insert(args.end(), {"--best", "--output", theirs});
+    std::string expected = runCompanion(args);
     EXPECT_EQ(asCompanionPrints(shownText()), expected);
     EXPECT_NE(shownText().find("Finding the best assignment ...\n"), std::string::npos);
     EXPECT_EQ(shownText().find("Sorting Track A"), std::string::npos);

@@ -1,7 +1,5 @@
 #include "gui_support.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 
@@ -69,6 +67,11 @@ void installToolkitHooks() {
 }
 
 std::string appFixture(const std::string& name) { return fixturePath("app/fixtures/" + name); }
+
+std::vector<std::string> companionArgs(const std::string& participants) {
+    return {"--track-a", appFixture("track_a.csv"), "--track-b", appFixture("track_b.csv"),
+            "--participants", participants};
+}
 
 std::string runCompanion(const std::vector<std::string>& args) {
     std::string command = shellQuoted(MULVO_SORT_BIN);

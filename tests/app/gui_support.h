@@ -22,6 +22,10 @@ void installToolkitHooks();
 // A grid of tests/app/fixtures.
 std::string appFixture(const std::string& name);
 
+// mulvo-sort's arguments for the fixture camp with this participant grid.
+std::vector<std::string> companionArgs(
+    const std::string& participants = appFixture("participants.csv"));
+
 // What mulvo-sort prints for the arguments (each one passed as it is).
 std::string runCompanion(const std::vector<std::string>& args);
 

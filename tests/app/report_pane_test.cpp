@@ -13,10 +13,6 @@ namespace {
 
 class ReportPaneTest : public WindowTest {
 protected:
-    std::vector<std::string> companionArgs(const std::string& participants) {
-        return {"--track-a", appFixture("track_a.csv"), "--track-b", appFixture("track_b.csv"),
-                "--participants", participants};
-    }
     long insertionPoint() {
         return wxDynamicCast(control(ID_TEXTCTRL), wxTextCtrl)->GetInsertionPoint();
     }
@@ -61,7 +57,7 @@ TEST_F(ReportPaneTest, SortAppendsItsReportAndWritesTheOutputGrid) {
     idle();
     click(ID_SORTDATA);
 
-    std::vector<std::string> args = companionArgs(appFixture("participants.csv"));
+    std::vector<std::string> args = companionArgs();
     args.insert(args.end(), {"--output", theirs});
     EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args));
     EXPECT_NE(shownText().find("Sorting Track A - Round 1 ..."), std::string::npos);
@@ -85,7 +81,7 @@ TEST_F(ReportPaneTest, SortUsesTheGridsAsTheyWereChecked) {
     click(ID_SORTDATA);
 
     std::string theirs = workDir_.path() + "/companion.csv";
-    std::vector<std::string> args = companionArgs(appFixture("participants.csv"));
+    std::vector<std::string> args = companionArgs();
     args.insert(args.end(), {"--output", theirs});
     EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args));
     EXPECT_EQ(readFile(ours), readFile(theirs));
@@ -111,7 +107,7 @@ TEST_F(ReportPaneTest, UnwritableDestinationRingsTheBell) {
     click(ID_CHECKDATA);
     click(ID_SORTDATA);
 
-    std::vector<std::string> args = companionArgs(appFixture("participants.csv"));
+    std::vector<std::string> args = companionArgs();
     args.insert(args.end(), {"--output", missingFolder});
     EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args));
     EXPECT_EQ(bells(), 1);

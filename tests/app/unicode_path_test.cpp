@@ -26,9 +26,9 @@ TEST_F(UnicodePathTest, GridsInAFolderBeyondLatin1CheckAndSort) {
     click(ID_SORTDATA);
 
     std::string theirs = workDir_.path() + "/companion.csv";
-    std::string expected = runCompanion({"--track-a", appFixture("track_a.csv"), "--track-b",
-                                         appFixture("track_b.csv"), "--participants",
-                                         appFixture("participants.csv"), "--output", theirs});
+    std::vector<std::string> args = companionArgs();
+    args.insert(args.end(), {"--output", theirs});
+    std::string expected = runCompanion(args);
     EXPECT_EQ(asCompanionPrints(shownText()), expected);
     EXPECT_EQ(readFile(folder + "/sorted.csv"), readFile(theirs));
 }
