@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMULVO_BUILD_APP=ON
-cmake --build build -j"$(nproc)" --target mulvo-toolkit
+cmake --build build -j"$(nproc)" --target mulvo-toolkit mulvo-sort
 
 camp=build/run
 mkdir -p "$camp"
