@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/canceled_mark.h"
 #include "input/grid_number.h"
 #include "input/grid_reader.h"
 #include "model/report_marks.h"
@@ -78,7 +79,7 @@ std::optional<std::string> numberFinding(std::string_view line, const GridShape&
                                          std::int64_t lineNumber) {
     std::size_t first = line.find(',');
     std::size_t second = line.find(',', first + 1);
-    if (line.substr(0, first).find(noRead) != std::string_view::npos) return std::nullopt;
+    if (holdsCanceledMark(line.substr(0, first))) return std::nullopt;
     if (!readGridNumber(line.substr(first + 1, second - first - 1))) {
         return lineOf(lineNumber, grid) +
                " has no number as its minimum. Write 0 for no minimum.\n";

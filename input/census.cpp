@@ -1,9 +1,9 @@
 #include "input/census.h"
 
 #include <string>
-#include <string_view>
 
 #include "input/adult_marker.h"
+#include "input/canceled_mark.h"
 #include "input/grid_reader.h"
 #include "model/run_state.h"
 
@@ -34,13 +34,6 @@ std::string gradeCellOf(const std::string& line) {
     return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-// Only the name cell marks a canceled track: a note such as "*new" in a
-// later cell must not make the census and the track loader disagree.
-bool isCanceledRow(const std::string& line) {
-    std::string_view nameCell = std::string_view(line).substr(0, line.find(','));
-    return nameCell.find(noRead) != std::string_view::npos;
-}
-
 void countParticipant(const std::string& line) {
     if (isAdultMarker(gradeCellOf(line))) {
         ++numberOfAdults;
@@ -51,7 +44,7 @@ void countParticipant(const std::string& line) {
 
 bool countTrackGrid(const std::string& path, int& open, int& canceled) {
     return countRows(path, [&](const std::string& line) {
-        if (isCanceledRow(line)) {
+        if (holdsCanceledMark(nameCellOf(line))) {
             ++canceled;
         } else {
             ++open;

@@ -14,7 +14,6 @@ namespace {
 struct ParticipantRecord {
     std::string cells[10];
 
-    bool isAdult() const { return isAdultMarker(cells[2]); }
     void read(GridReader& grid) {
         for (std::string& cell : cells) grid.readCell(cell);
         grid.skipLine();  // whatever follows the tenth comma is not used
@@ -25,14 +24,14 @@ struct ParticipantRecord {
     }
 };
 
-bool isCamper(const ParticipantRecord& record) { return !record.isAdult(); }
-bool isAdult(const ParticipantRecord& record) { return record.isAdult(); }
+// An empty record is a camper, never an adult.
+bool isCamper(const ParticipantRecord& record) { return !isAdultMarker(record.cells[2]); }
+bool isAdult(const ParticipantRecord& record) { return isAdultMarker(record.cells[2]); }
 
 }  // namespace
 
 void loadCampers(camper* campers, camper* adults, track*, track*) {
     window << "Loading participants ...";
-    // An empty record is a camper, never an adult.
     fillEveryEntry<ParticipantRecord>(participantFile, campers, numberOfCampers, isCamper);
     window << "\nCampers are loaded.";
     numberOfAdults =

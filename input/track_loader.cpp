@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "input/canceled_mark.h"
 #include "input/grid_number.h"
 #include "input/grid_reader.h"
 #include "input/record_passes.h"
@@ -14,7 +15,6 @@ namespace {
 struct TrackRecord {
     std::string name, minimum, rest;
 
-    bool isCanceled() const { return name.find(noRead) != std::string::npos; }
     void read(GridReader& grid) {
         grid.readCell(name);
         grid.readCell(minimum);
@@ -25,29 +25,23 @@ struct TrackRecord {
     }
 };
 
-bool isOpen(const TrackRecord& record) { return !record.isCanceled(); }
-bool isCanceled(const TrackRecord& record) { return record.isCanceled(); }
-
 // An empty record is an open track, never a canceled one.
-void loadOpenTracks(const std::string& path, track* table, int count) {
-    fillEveryEntry<TrackRecord>(path, table, count, isOpen);
-}
-
-void loadCanceledTracks(const std::string& path, track* table, int& count) {
-    count = fillFoundEntries<TrackRecord>(path, table, count, isCanceled);
-}
+bool isOpen(const TrackRecord& record) { return !holdsCanceledMark(record.name); }
+bool isCanceled(const TrackRecord& record) { return holdsCanceledMark(record.name); }
 
 }  // namespace
 
 void loadTracks(camper*, track* trackAs, track* trackBs, track* canceledTrackAs,
                 track* canceledTrackBs) {
     window << "\nLoading track As.";
-    loadOpenTracks(trackAfile, trackAs, numberOfTrackA);
+    fillEveryEntry<TrackRecord>(trackAfile, trackAs, numberOfTrackA, isOpen);
     window << "\nLoading track Bs.";
-    loadOpenTracks(trackBfile, trackBs, numberOfTrackB);
+    fillEveryEntry<TrackRecord>(trackBfile, trackBs, numberOfTrackB, isOpen);
     window << "\nLoading canceled track As.";
-    loadCanceledTracks(trackAfile, canceledTrackAs, numberOfCanceledTrackA);
+    numberOfCanceledTrackA = fillFoundEntries<TrackRecord>(trackAfile, canceledTrackAs,
+                                                           numberOfCanceledTrackA, isCanceled);
     window << "\nLoading canceled track Bs.";
-    loadCanceledTracks(trackBfile, canceledTrackBs, numberOfCanceledTrackB);
+    numberOfCanceledTrackB = fillFoundEntries<TrackRecord>(trackBfile, canceledTrackBs,
+                                                           numberOfCanceledTrackB, isCanceled);
     window << "\nTracks are loaded.\n";
 }
