@@ -23,10 +23,15 @@ namespace {
 
 const int kNameAttempts = 100;
 
-// Beside the destination, so the final rename stays within one file system.
+// In the destination's folder, so the final rename stays within one file
+// system; a short name of its own, so a destination whose name is near the
+// file system's limit can still be written.
 std::string nextTempPath(const std::string& destination) {
     static unsigned serial = 0;
-    return destination + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+    std::size_t slash = destination.rfind('/');
+    std::string folder = slash == std::string::npos ? "" : destination.substr(0, slash + 1);
+    return folder + ".mulvo-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) +
+           ".tmp";
 }
 
 // A fresh file that nobody else holds; -1 if none could be made.

@@ -110,6 +110,14 @@ TEST(AtomicFile, ShortAndInterruptedWritesStillDeliverEveryByte) {
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"out.csv"});
 }
 
+TEST(AtomicFile, NameAtTheFileSystemsLimitCanBeWritten) {
+    TempDir dir;
+    std::string destination = dir.path() + "/" + std::string(251, 'n') + ".csv";
+    ASSERT_TRUE(writeFileAtomically(destination, "grid"));
+    EXPECT_EQ(readFile(destination), "grid");
+    EXPECT_EQ(filesIn(dir.path()).size(), 1u);
+}
+
 TEST(AtomicFile, NewFileHonoursUmaskAndExistingFileKeepsItsMode) {
     TempDir dir;
     Umask mask(027);
