@@ -12,8 +12,8 @@
 namespace {
 
 // One line per track; returns how many tracks are still outside their bounds.
-int reportSlotCounts(const std::string& letter, track* tracks, int entries) {
-    const SlotIndex slot(tracks, entries);
+int reportSlotCounts(const std::string& letter, track* tracks, int entries,
+                     const SlotIndex& slot) {
     int outOfBounds = 0;
     for (int t = 1; t <= entries; ++t) {
         std::string name = tracks[t].name();
@@ -35,10 +35,11 @@ int reportSlotCounts(const std::string& letter, track* tracks, int entries) {
     return outOfBounds;
 }
 
-int reportFinalCounts(track* trackAs, track* trackBs) {
+int reportFinalCounts(track* trackAs, track* trackBs, const SlotIndex& slotA,
+                      const SlotIndex& slotB) {
     window << "Reporting final counts!\n" << kSectionSeparator;
-    return reportSlotCounts("A", trackAs, numberOfTrackA) +
-           reportSlotCounts("B", trackBs, numberOfTrackB);
+    return reportSlotCounts("A", trackAs, numberOfTrackA, slotA) +
+           reportSlotCounts("B", trackBs, numberOfTrackB, slotB);
 }
 
 int reportSameTracks(camper* campers) {
@@ -90,10 +91,8 @@ int reportNoTrack(camper& c, const std::string& letter, const std::string& held,
     return 1;
 }
 
-int reportAllNoTrack(camper* campers, track* trackAs, track* trackBs,
+int reportAllNoTrack(camper* campers, const TrackIndex& runningA, const TrackIndex& runningB,
                      const TrackIndex& canceledA, const TrackIndex& canceledB) {
-    const TrackIndex runningA(trackAs, numberOfTrackA);
-    const TrackIndex runningB(trackBs, numberOfTrackB);
     int found = 0;
     for (int c = 1; c <= numberOfCampers; ++c) {
         found += reportNoTrack(campers[c], "A", campers[c].currentTrackA(), runningA, canceledA);
@@ -102,13 +101,14 @@ int reportAllNoTrack(camper* campers, track* trackAs, track* trackBs,
     return found;
 }
 
-void reportFinalProblems(camper* campers, track* trackAs, track* trackBs, int errors) {
+void reportFinalProblems(camper* campers, const SlotIndex& slotA, const SlotIndex& slotB,
+                         int errors) {
     window << "\nReporting any final problems with sort ...\n" << kSectionSeparator;
     const TrackIndex canceledA(canceledTrackAs.get(), numberOfCanceledTrackA);
     const TrackIndex canceledB(canceledTrackBs.get(), numberOfCanceledTrackB);
     errors += reportSameTracks(campers);
     errors += reportAllCanceled(campers, canceledA, canceledB);
-    errors += reportAllNoTrack(campers, trackAs, trackBs, canceledA, canceledB);
+    errors += reportAllNoTrack(campers, slotA.index(), slotB.index(), canceledA, canceledB);
     window << kBullet << errors
            << " final errors found. This number includes errors regarding "
               "overfilled/underfilled tracks (see above) or campers with unacceptable "
@@ -119,7 +119,9 @@ void reportAverage(camper* campers) {
     window << kBullet << "Average Happy Number: ";
     if (numberOfCampers > 0) {
         double sum = 0.0;
-        for (int c = 1; c <= numberOfCampers; ++c) sum += static_cast<double>(campers[c].happyPoints());
+        for (int c = 1; c <= numberOfCampers; ++c) {
+            sum += static_cast<double>(campers[c].happyPoints());
+        }
         window << sum / static_cast<double>(numberOfCampers) << std::endl;
     } else {
         // 0 over 0 campers has no meaning an organiser could use.
@@ -131,7 +133,11 @@ void reportAverage(camper* campers) {
 }  // namespace
 
 void giveUp(camper* campers, track* trackAs, track* trackBs) {
-    int errors = reportFinalCounts(trackAs, trackBs);
-    reportFinalProblems(campers, trackAs, trackBs, errors);
+    // The names stay as they are from here on, so one index per slot serves
+    // the counts and the no-track lines.
+    const SlotIndex slotA(trackAs, numberOfTrackA);
+    const SlotIndex slotB(trackBs, numberOfTrackB);
+    int errors = reportFinalCounts(trackAs, trackBs, slotA, slotB);
+    reportFinalProblems(campers, slotA, slotB, errors);
     reportAverage(campers);
 }
