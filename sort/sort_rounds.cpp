@@ -83,20 +83,18 @@ private:
 
     void reliefPass() {
         HolderLists holders(keyed_, index_.index().trackNameCount());
-        holders_ = &holders;
         for (int threshold = 0; threshold <= kHighestHappyNumber; ++threshold) {
             for (int offset = 0; offset < kChoiceOffsets; ++offset) {
-                for (int t = 1; t <= slot_.entries; ++t) relieve(t, threshold, offset);
+                for (int t = 1; t <= slot_.entries; ++t) relieve(holders, t, threshold, offset);
             }
         }
-        holders_ = nullptr;
     }
 
-    void relieve(int t, int threshold, int offset) {
+    void relieve(HolderLists& holders, int t, int threshold, int offset) {
         track& crowded = slot_.tracks[t];
         if (!aboveMaximum(crowded)) return;
         int key = keyOfEntry(t);
-        const std::vector<int>& holding = holders_->holdersOf(key);
+        const std::vector<int>& holding = holders.holdersOf(key);
         // Walked by position: a move within the name adds to the list.
         std::size_t walked = holding.size();
         for (std::size_t i = 0; i < walked && aboveMaximum(crowded); ++i) {
@@ -104,6 +102,7 @@ private:
             if (keyed(c).held == key && mayMove(c, threshold, offset) &&
                 index_.additionBuffer(keyed(c).destinations[offset]) > 0) {
                 move(c, offset);
+                holders.noteMove(c, key, keyed(c).held);
             }
         }
     }
@@ -135,14 +134,12 @@ private:
         k.held = k.destinations[offset];
         k.heldIsBlank = k.destinationIsBlank[offset];
         index_.move(origin, k.held);
-        if (holders_) holders_->noteMove(c, origin, k.held);
     }
 
     const Slot slot_;
     camper* campers_;
     SlotIndex index_;
     std::vector<RoundCamper> keyed_;
-    HolderLists* holders_ = nullptr;  // during the relief pass only
 };
 
 }  // namespace
