@@ -1,6 +1,7 @@
 #include <string>
 
 #include "check/data_check_sections.h"
+#include "model/report_marks.h"
 #include "model/run_state.h"
 
 namespace {

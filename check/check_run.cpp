@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* kFixAndCheckAgain = "Please fix the problems above, then try the data check again.\n";
+constexpr const char* kFixAndCheckAgain = "Please fix the problems above, then try the data check again.\n";
 
 CheckOutcome fail(CheckOutcome outcome, const BellFn& bell) {
     bell();

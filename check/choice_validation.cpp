@@ -3,6 +3,7 @@
 
 #include "check/data_check_sections.h"
 #include "model/compare.h"
+#include "model/report_marks.h"
 #include "model/run_state.h"
 #include "model/track_index.h"
 

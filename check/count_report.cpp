@@ -1,4 +1,6 @@
 #include "check/data_check_sections.h"
+
+#include "model/report_marks.h"
 #include "model/run_state.h"
 
 void writeCountReport() {

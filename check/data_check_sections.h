@@ -6,7 +6,6 @@
 // problem that makes a sort impossible return how many they found.
 
 #include "model/camper.h"
-#include "model/report_marks.h"
 #include "model/track.h"
 
 // The census figures, for the organiser to confirm.

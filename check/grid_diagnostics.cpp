@@ -56,11 +56,11 @@ bool looksLikeUtf16(std::string_view header) {
 }
 
 // Locales that write the decimal comma save "CSV" with semicolons.
-std::optional<const char*> foreignSeparator(std::string_view header) {
-    if (header.find(',') != std::string_view::npos) return std::nullopt;
+const char* foreignSeparator(std::string_view header) {
+    if (header.find(',') != std::string_view::npos) return nullptr;
     if (header.find(';') != std::string_view::npos) return "semicolons";
     if (header.find('\t') != std::string_view::npos) return "tabs";
-    return std::nullopt;
+    return nullptr;
 }
 
 // A spreadsheet quotes a cell that holds a comma; here the comma still
@@ -139,8 +139,8 @@ bool reportGrid(const std::string& path, const GridShape& grid, FindingsSection&
                       "instead.\n");
         return true;
     }
-    if (std::optional<const char*> separator = foreignSeparator(header)) {
-        section.write(theGrid + " separates its cells with " + *separator +
+    if (const char* separator = foreignSeparator(header)) {
+        section.write(theGrid + " separates its cells with " + separator +
                       ". Save it with commas instead.\n");
         return true;
     }
