@@ -3,9 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
-[ -f fuzz/grid_readers_fuzz.cpp ] || { echo "no fuzz target yet"; exit 0; }
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DMULVO_FUZZ=ON -DMULVO_BUILD_APP=OFF -DMULVO_BUILD_TESTS=OFF
+  -DMULVO_FUZZ=ON -DMULVO_SANITIZE=ON -DMULVO_BUILD_APP=OFF -DMULVO_BUILD_TESTS=OFF
 cmake --build build-fuzz -j"$(nproc)" --target grid_readers_fuzz
 mkdir -p build-fuzz/corpus
 ./build-fuzz/fuzz/grid_readers_fuzz -max_total_time="$seconds" -max_len=4096 -timeout=10 -artifact_prefix=build-fuzz/ \
