@@ -27,13 +27,6 @@ std::unique_ptr<camper[]> campersNamed(const Names& names) {
     return table;
 }
 
-template <typename Record>
-Names namesOf(Record* table, int count) {
-    Names names;
-    for (int i = 1; i <= count; ++i) names.push_back(table[i].name());
-    return names;
-}
-
 class Cleanup : public RunStateTest {};
 
 }  // namespace

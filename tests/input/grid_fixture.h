@@ -2,6 +2,7 @@
 #define MULVO_TESTS_INPUT_GRID_FIXTURE_H
 
 #include <string>
+#include <vector>
 
 #include "input/census.h"
 #include "input/cleanup.h"
@@ -23,19 +24,22 @@ inline void useGrids(const TempDir& dir, const std::string& participants,
     trackBfile = dir.write("track_b.csv", trackB);
 }
 
-// The check run's reading stages up to the loaders: census, tables, loaders.
-inline int countAndLoad() {
-    int missing = countStuff();
+// The names of entries 1 to count of a camper or track table.
+template <typename Record>
+std::vector<std::string> namesOf(Record* table, int count) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i) names.push_back(table[i].name());
+    return names;
+}
+
+// The check run's reading stages: census, tables, loaders, then the
+// clean-up, the trim of blank ends and the blank-line check.
+inline int countLoadAndClean() {
+    countStuff();
     createTables();
     loadCampers(campers.get(), adults.get(), trackAs.get(), trackBs.get());
     loadTracks(campers.get(), trackAs.get(), trackBs.get(), canceledTrackAs.get(),
                canceledTrackBs.get());
-    return missing;
-}
-
-// Then the clean-up, the trim of blank ends and the blank-line check.
-inline int countLoadAndClean() {
-    countAndLoad();
     deleteTrailingSpacesAndAsterisks(trackAs.get(), trackBs.get(), campers.get(),
                                      canceledTrackAs.get(), canceledTrackBs.get());
     endingBlanks(trackAs.get(), trackBs.get(), campers.get(), adults.get());

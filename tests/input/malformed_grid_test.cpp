@@ -83,7 +83,8 @@ TEST_F(MalformedGrid, MillionEmptyLinesAreCountedAndTrimmedAway) {
              kTrackHeader + emptyLines + "*Drama,1,2\n");
     EXPECT_EQ(countLoadAndClean(), 0);
     EXPECT_EQ(numberOfTrackA, 1);
-    EXPECT_EQ(numberOfTrackB, 0);  // the last row's name holds the line feeds
+    // Every open entry was read past the end: the only row is canceled.
+    EXPECT_EQ(numberOfTrackB, 0);
     ASSERT_EQ(numberOfCanceledTrackB, 1);
     // The clean-up takes the first line feed for the mark.
     EXPECT_EQ(canceledTrackBs[1].name(), std::string(emptyLines.size() - 1, '\n') + "*Drama");

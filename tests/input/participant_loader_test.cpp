@@ -28,12 +28,6 @@ std::vector<std::string> fieldsOf(camper& c) {
             c.currentTrackA(), c.currentTrackB()};
 }
 
-std::vector<std::string> namesOf(camper* table, int count) {
-    std::vector<std::string> names;
-    for (int i = 1; i <= count; ++i) names.push_back(table[i].name());
-    return names;
-}
-
 using Names = std::vector<std::string>;
 
 }  // namespace

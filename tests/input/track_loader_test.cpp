@@ -78,6 +78,12 @@ TEST_F(TrackLoader, ReadsNamesAndNumbersAsWritten) {
         {"Soccer,5,15,*new\n", {{"Soccer", 5, 15}}, {}},
         {"Archery,4,12\r\n*Drama,3,9\r\n", {{"Archery", 4, 12}}, {{"*Drama", 3, 9}}},
         {"Caf\xE9,0,8\n", {{"Caf\xE9", 0, 8}}, {}},
+        // "Soccer,5" lacks a comma: its minimum runs into the canceled row,
+        // which is then no record of its own, and the canceled pass stops
+        // where the grid ends.
+        {"Soccer,5\n*Drama,3,9\nArchery,4,12\n", {{"Soccer", 5, 3}, {"Archery", 4, 12}}, {}},
+        // The same, with a canceled row after it that is found.
+        {"Soccer,5\n*Drama,3,9\n*Art,1,2\n", {{"Soccer", 5, 3}}, {{"*Art", 1, 2}}},
     };
     for (const auto& c : cases) {
         load(c.rows, "");
@@ -92,21 +98,6 @@ TEST_F(TrackLoader, EmptyLineShiftsRecordsAndTheOpenPassReadsPastTheEnd) {
               (Tracks{{"Archery", 4, 12}, {"\nDrama", 3, 9}, {"", 0, 0}}));
     EXPECT_EQ(tracksOf(canceledTrackAs.get(), numberOfCanceledTrackA),
               (Tracks{{"*Soccer", 5, 15}}));
-}
-
-TEST_F(TrackLoader, CanceledPassStopsWhereTheGridEnds) {
-    struct Case { std::string rows; Tracks open, canceled; } cases[] = {
-        // "Soccer,5" lacks a comma: its minimum runs into the canceled row,
-        // which is then no record of its own.
-        {"Soccer,5\n*Drama,3,9\nArchery,4,12\n", {{"Soccer", 5, 3}, {"Archery", 4, 12}}, {}},
-        // The same, with a canceled row after it that is found.
-        {"Soccer,5\n*Drama,3,9\n*Art,1,2\n", {{"Soccer", 5, 3}}, {{"*Art", 1, 2}}},
-    };
-    for (const auto& c : cases) {
-        load(c.rows, "");
-        EXPECT_EQ(tracksOf(trackAs.get(), numberOfTrackA), c.open) << c.rows;
-        EXPECT_EQ(tracksOf(canceledTrackAs.get(), numberOfCanceledTrackA), c.canceled) << c.rows;
-    }
 }
 
 TEST_F(TrackLoader, BrokenFixtureGridLoadsWhatItHolds) {
