@@ -49,8 +49,8 @@ std::string activityName(int n) {
 
 // Shared tracks run in both slots under one name; the slot-only ones are
 // split evenly between the two slots.
-void nameTracks(const CampSpec& spec, Camp& camp, std::mt19937& rng) {
-    int shared = spec.tracksPerSlot - spec.slotOnlyTracks;
+void nameTracks(const CampShape& shape, Camp& camp, std::mt19937& rng) {
+    int shared = shape.tracksPerSlot - shape.slotOnlyTracks;
     std::uniform_real_distribution<double> weight(0.5, 1.5);
     auto add = [&](std::string name) {
         camp.names.push_back(std::move(name));
@@ -62,8 +62,12 @@ void nameTracks(const CampSpec& spec, Camp& camp, std::mt19937& rng) {
         camp.trackA.push_back(index);
         camp.trackB.push_back(index);
     }
-    for (int i = 1; i <= spec.slotOnlyTracks; ++i) camp.trackA.push_back(add("Morning " + activityName(i)));
-    for (int i = 1; i <= spec.slotOnlyTracks; ++i) camp.trackB.push_back(add("Afternoon " + activityName(i)));
+    for (int i = 1; i <= shape.slotOnlyTracks; ++i) {
+        camp.trackA.push_back(add("Morning " + activityName(i)));
+    }
+    for (int i = 1; i <= shape.slotOnlyTracks; ++i) {
+        camp.trackB.push_back(add("Afternoon " + activityName(i)));
+    }
 }
 
 void chooseTracks(int campers, Camp& camp, std::mt19937& rng) {
@@ -107,7 +111,8 @@ void writeTrackGrid(const std::string& path, const std::vector<TrackRow>& rows) 
 void writeParticipantGrid(const std::string& path, const Camp& camp) {
     static const char* const kAdultMarks[] = {"adult", "NA", "n/a"};
     std::ofstream out(path);
-    out << "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,Choice 5,Notes\n";
+    out << "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,Choice 5,"
+           "Notes\n";
     int campers = static_cast<int>(camp.choices.size());
     for (int i = 0; i < campers; ++i) {
         out << numbered("Camper", i + 1) << ',' << (i % 2 ? 'M' : 'F') << ',' << 6 + i % 7
@@ -124,12 +129,12 @@ void writeParticipantGrid(const std::string& path, const Camp& camp) {
 
 }  // namespace
 
-CampFiles writeCamp(const CampSpec& spec, const std::string& folder) {
-    std::mt19937 rng(spec.seed);
+CampFiles writeCamp(const CampShape& shape, const std::string& folder) {
+    std::mt19937 rng(shape.seed);
     Camp camp;
-    camp.adults = spec.participants / 50;
-    int campers = spec.participants - camp.adults;
-    nameTracks(spec, camp, rng);
+    camp.adults = shape.participants / 50;
+    int campers = shape.participants - camp.adults;
+    nameTracks(shape, camp, rng);
     chooseTracks(campers, camp, rng);
 
     std::vector<int> demand(camp.names.size(), 0);
@@ -139,9 +144,9 @@ CampFiles writeCamp(const CampSpec& spec, const std::string& folder) {
     camp.rowsA = boundTracks(camp.trackA, demand, camp, campers, rng);
     camp.rowsB = boundTracks(camp.trackB, demand, camp, campers, rng);
 
-    std::string stem = folder + "/camp_" + std::to_string(spec.participants) + "_" +
-                       std::to_string(spec.tracksPerSlot) + "_" +
-                       std::to_string(spec.slotOnlyTracks);
+    std::string stem = folder + "/camp_" + std::to_string(shape.participants) + "_" +
+                       std::to_string(shape.tracksPerSlot) + "_" +
+                       std::to_string(shape.slotOnlyTracks);
     CampFiles files{stem + "_track_a.csv", stem + "_track_b.csv", stem + "_participants.csv"};
     writeTrackGrid(files.trackA, camp.rowsA);
     writeTrackGrid(files.trackB, camp.rowsB);

@@ -6,7 +6,7 @@
 // A synthetic camp that passes the data check: every track is chosen more
 // often than its minimum, the minimums fit the campers and the maximums hold
 // them. The same description always gives the same grids.
-struct CampSpec {
+struct CampShape {
     int participants = 1000;    // campers and adults together
     int tracksPerSlot = 20;     // open tracks in each of Track A and Track B
     int slotOnlyTracks = 0;     // of those, how many run in one slot only
@@ -18,6 +18,6 @@ struct CampFiles {
 };
 
 // Writes the three grids into the folder and returns their paths.
-CampFiles writeCamp(const CampSpec& spec, const std::string& folder);
+CampFiles writeCamp(const CampShape& shape, const std::string& folder);
 
 #endif

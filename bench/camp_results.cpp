@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "model/report_marks.h"
+
 long happyTotalOfGrid(const std::string& path) {
     std::ifstream in(path);
     std::string line;
@@ -19,12 +21,11 @@ long happyTotalOfGrid(const std::string& path) {
 
 int finalErrorsOfReport(const std::string& report) {
     static const std::string kTail = " final errors found.";
-    static const std::string kBullet = "\xE2\x80\xA2 ";
     std::string::size_type tail = report.rfind(kTail);
     if (tail == std::string::npos) return -1;
     std::string::size_type bullet = report.rfind(kBullet, tail);
     if (bullet == std::string::npos) return -1;
-    return std::atoi(report.c_str() + bullet + kBullet.size());
+    return std::atoi(report.c_str() + bullet + std::char_traits<char>::length(kBullet));
 }
 
 namespace {

@@ -21,7 +21,7 @@
 namespace {
 
 struct BenchCamp {
-    CampSpec spec;
+    CampShape shape;
     int iterations;  // 0: let the library decide
 };
 
@@ -97,9 +97,9 @@ void runCamp(benchmark::State& state, std::size_t campIndex, Method method) {
 
 void registerCamp(std::size_t index) {
     const BenchCamp& camp = kCamps[index];
-    std::string name = std::to_string(camp.spec.participants) + "x" +
-                       std::to_string(camp.spec.tracksPerSlot) +
-                       (camp.spec.slotOnlyTracks ? "_slot_only" : "");
+    std::string name = std::to_string(camp.shape.participants) + "x" +
+                       std::to_string(camp.shape.tracksPerSlot) +
+                       (camp.shape.slotOnlyTracks ? "_slot_only" : "");
     struct Run { const char* label; Method method; };
     for (Run run : {Run{"check/", Method::CheckOnly}, Run{"check+sort/", Method::SortRounds},
                     Run{"check+best/", Method::Best}}) {
@@ -121,11 +121,11 @@ int main(int argc, char** argv) {
     if (mkdtemp(pattern.data()) == nullptr) return 1;
     tempFolder = pattern;
     for (std::size_t i = 0; i < kCamps.size(); ++i) {
-        campFiles.push_back(writeCamp(kCamps[i].spec, tempFolder));
+        campFiles.push_back(writeCamp(kCamps[i].shape, tempFolder));
         CampFigures camp;
-        camp.camp = std::to_string(kCamps[i].spec.participants) + " x " +
-                    std::to_string(kCamps[i].spec.tracksPerSlot) +
-                    (kCamps[i].spec.slotOnlyTracks ? " (slot-only tracks)" : "");
+        camp.camp = std::to_string(kCamps[i].shape.participants) + " x " +
+                    std::to_string(kCamps[i].shape.tracksPerSlot) +
+                    (kCamps[i].shape.slotOnlyTracks ? " (slot-only tracks)" : "");
         figures.push_back(camp);
         registerCamp(i);
     }
