@@ -248,10 +248,13 @@ bool searchRanAsMeant(CbcModel& model) {
 }
 
 // The proven lower bound: the best of the one known before, the first LP's
-// and CBC's, as whole points.
+// and CBC's, as whole points. Adding the constant back costs rounding in
+// proportion to it, so the slack before rounding up grows with it; a bound
+// read one point too high would call an assignment optimal that is not.
 long long provenBound(const Program& p, double objective, long long bound) {
     double proved = objective + p.constant;
-    return std::max(bound, static_cast<long long>(std::ceil(proved - 1e-6)));
+    double slack = 1e-6 + 1e-12 * p.constant;
+    return std::max(bound, static_cast<long long>(std::ceil(proved - slack)));
 }
 
 void settle(long long bound, long long best, ExactResult& result) {
