@@ -56,16 +56,16 @@ Assignment reassignSlot(const CampOptions& camp, const Assignment& current, bool
 
 Assignment improveSlotBySlot(const CampOptions& camp, Assignment assignment, int rounds) {
     long long score = weighted(camp, scoreOf(camp, assignment));
-    int idle = 0;  // slots reassigned in a row without a better score
-    for (int turn = 0; turn < 2 * rounds && idle < 2; ++turn) {
+    bool improved = true;
+    // A slot's reassignment reads only the other slot, so once each slot has
+    // had a turn, a turn that changed nothing leaves the next one nothing new.
+    for (int turn = 0; turn < 2 * rounds && (turn < 2 || improved); ++turn) {
         Assignment next = reassignSlot(camp, assignment, turn % 2 == 0);
         long long nextScore = weighted(camp, scoreOf(camp, next));
-        if (nextScore < score) {
+        improved = nextScore < score;
+        if (improved) {
             assignment = std::move(next);
             score = nextScore;
-            idle = 0;
-        } else {
-            ++idle;
         }
     }
     return assignment;
