@@ -1,5 +1,8 @@
 #include "test_support.h"
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +40,36 @@ std::string readFile(const std::string& path) {
 
 std::string fixturePath(const std::string& relative) {
     return std::string(MULVO_TESTS_DIR) + "/" + relative;
+}
+
+namespace {
+
+// Single quotes keep the shell off every byte; a quote inside is closed,
+// escaped and reopened.
+std::string shellQuoted(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+}  // namespace
+
+CompanionRun runCompanion(const std::vector<std::string>& args) {
+    TempDir scratch;
+    const std::string errFile = scratch.path() + "/stderr.txt";
+    std::string command = shellQuoted(MULVO_SORT_BIN);
+    for (const std::string& arg : args) command += " " + shellQuoted(arg);
+    command += " 2>" + shellQuoted(errFile);
+    CompanionRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char chunk[4096];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) run.out.append(chunk, got);
+    int wait = pclose(pipe);
+    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    run.err = readFile(errFile);
+    return run;
 }
 
 void RunStateTest::SetUp() { resetRunState(); }

@@ -2,6 +2,7 @@
 #define MULVO_TESTS_TEST_SUPPORT_H
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,15 @@ private:
 
 std::string readFile(const std::string& path);
 std::string fixturePath(const std::string& relative);  // below tests/
+
+// What mulvo-sort printed on each stream and its exit status (-1 when it
+// did not exit normally); each argument is passed exactly as it is.
+struct CompanionRun {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+CompanionRun runCompanion(const std::vector<std::string>& args);
 
 // Every engine test starts from the state at start-up.
 class RunStateTest : public ::testing::Test {

@@ -40,7 +40,7 @@ TEST_F(BestAssignmentBoxTest, SortsTheBestWayWhenChecked) {
 
     std::vector<std::string> args = companionArgs();
     args.insert(args.end(), {"--best", "--output", theirs});
-    std::string expected = runCompanion(args);
+    std::string expected = runCompanion(args).out;
     EXPECT_EQ(asCompanionPrints(shownText()), expected);
     EXPECT_NE(shownText().find("Finding the best assignment ...\n"), std::string::npos);
     EXPECT_EQ(shownText().find("Sorting Track A"), std::string::npos);

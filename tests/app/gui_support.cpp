@@ -1,6 +1,5 @@
 #include "gui_support.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include <wx/checkbox.h>
@@ -35,18 +34,6 @@ void failOnAssert(const wxString& file, int line, const wxString& func, const wx
                   << line << "): " << message;
 }
 
-std::string shellQuoted(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) {
-        if (c == '\'') {
-            quoted += "'\\''";
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "'";
-}
-
 void copyPicturesTo(const std::string& directory) {
     for (const char* name : {"logo.jpg", "myicon.ico"}) {
         fs::copy_file(fs::path(MULVO_PICTURES_DIR) / name, fs::path(directory) / name,
@@ -71,19 +58,6 @@ std::string appFixture(const std::string& name) { return fixturePath("app/fixtur
 std::vector<std::string> companionArgs(const std::string& participants) {
     return {"--track-a", appFixture("track_a.csv"), "--track-b", appFixture("track_b.csv"),
             "--participants", participants};
-}
-
-std::string runCompanion(const std::vector<std::string>& args) {
-    std::string command = shellQuoted(MULVO_SORT_BIN);
-    for (const std::string& arg : args) command += " " + shellQuoted(arg);
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-    pclose(pipe);
-    return output;
 }
 
 std::string asCompanionPrints(const std::string& shown) {

@@ -26,9 +26,6 @@ std::string appFixture(const std::string& name);
 std::vector<std::string> companionArgs(
     const std::string& participants = appFixture("participants.csv"));
 
-// What mulvo-sort prints for the arguments (each one passed as it is).
-std::string runCompanion(const std::vector<std::string>& args);
-
 // The pane shows the report as it stands; the companion ends its output
 // with a line end when the report has none.
 std::string asCompanionPrints(const std::string& shown);

@@ -39,7 +39,7 @@ TEST_F(ReportPaneTest, ChecksReportAsTheCompanionDoesAndRingOnlyOnFailures) {
         chooseCamp(c.participants);
         click(ID_CHECKDATA);
 
-        std::string expected = runCompanion(companionArgs(appFixture(c.participants)));
+        std::string expected = runCompanion(companionArgs(appFixture(c.participants))).out;
         EXPECT_EQ(asCompanionPrints(shownText()), expected);
         EXPECT_EQ(shownText(), terminalOutput);
         EXPECT_EQ(checkSuccess, c.passes);
@@ -59,7 +59,7 @@ TEST_F(ReportPaneTest, SortAppendsItsReportAndWritesTheOutputGrid) {
 
     std::vector<std::string> args = companionArgs();
     args.insert(args.end(), {"--output", theirs});
-    EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args));
+    EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args).out);
     EXPECT_NE(shownText().find("Sorting Track A - Round 1 ..."), std::string::npos);
     ASSERT_TRUE(fs::exists(ours));
     EXPECT_EQ(readFile(ours), readFile(theirs));
@@ -83,7 +83,7 @@ TEST_F(ReportPaneTest, SortUsesTheGridsAsTheyWereChecked) {
     std::string theirs = workDir_.path() + "/companion.csv";
     std::vector<std::string> args = companionArgs();
     args.insert(args.end(), {"--output", theirs});
-    EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args));
+    EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args).out);
     EXPECT_EQ(readFile(ours), readFile(theirs));
 }
 
@@ -109,7 +109,7 @@ TEST_F(ReportPaneTest, UnwritableDestinationRingsTheBell) {
 
     std::vector<std::string> args = companionArgs();
     args.insert(args.end(), {"--output", missingFolder});
-    EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args));
+    EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args).out);
     EXPECT_EQ(bells(), 1);
     EXPECT_FALSE(checkSuccess);
 }

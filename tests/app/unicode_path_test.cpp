@@ -28,7 +28,7 @@ TEST_F(UnicodePathTest, GridsInAFolderBeyondLatin1CheckAndSort) {
     std::string theirs = workDir_.path() + "/companion.csv";
     std::vector<std::string> args = companionArgs();
     args.insert(args.end(), {"--output", theirs});
-    std::string expected = runCompanion(args);
+    std::string expected = runCompanion(args).out;
     EXPECT_EQ(asCompanionPrints(shownText()), expected);
     EXPECT_EQ(readFile(folder + "/sorted.csv"), readFile(theirs));
 }

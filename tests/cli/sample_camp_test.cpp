@@ -1,48 +1,54 @@
 // The sample camp in examples/ through the real mulvo-sort: the whole report,
 // the exit status and the output grid, byte for byte.
-#include <sys/wait.h>
-
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
 namespace {
 
-std::string shellQuoted(const std::string& path) { return "'" + path + "'"; }
-
-std::string example(const std::string& name) {
-    return shellQuoted(std::string(MULVO_EXAMPLES_DIR) + "/" + name);
+std::vector<std::string> sampleCampArgs(const std::string& output) {
+    const std::string examples = MULVO_EXAMPLES_DIR;
+    return {"--track-a", examples + "/track_a.csv", "--track-b", examples + "/track_b.csv",
+            "--participants", examples + "/participants.csv", "--output", output};
 }
 
-struct SortResult {
-    int exitStatus = -1;
-    std::string stdoutText;
-    std::string outputGrid;
-};
-
-SortResult sortSampleCamp(const TempDir& dir) {
-    std::string output = dir.path() + "/sorted.csv";
-    std::string printed = dir.path() + "/stdout.txt";
-    std::string command = shellQuoted(MULVO_SORT_BIN) + " --track-a " + example("track_a.csv") +
-                          " --track-b " + example("track_b.csv") + " --participants " +
-                          example("participants.csv") + " --output " + shellQuoted(output) + " > " +
-                          shellQuoted(printed);
-    int status = std::system(command.c_str());
-    SortResult result;
-    if (status != -1 && WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
-    result.stdoutText = readFile(printed);
-    result.outputGrid = readFile(output);
-    return result;
+// The last cell of every row after the header.
+long happyTotalOf(const std::string& grid) {
+    std::istringstream rows(grid);
+    std::string row;
+    std::getline(rows, row);
+    long total = 0;
+    while (std::getline(rows, row)) total += std::atol(row.c_str() + row.rfind(',') + 1);
+    return total;
 }
 
 TEST(SampleCamp, PassesTheCheckAndSortsToTheExpectedReportAndGrid) {
     TempDir dir;
-    SortResult result = sortSampleCamp(dir);
+    const std::string output = dir.path() + "/sorted.csv";
+    CompanionRun result = runCompanion(sampleCampArgs(output));
 
-    EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.stdoutText, readFile(fixturePath("cli/sample_camp/expected_stdout.txt")));
-    EXPECT_EQ(result.outputGrid, readFile(fixturePath("cli/sample_camp/expected_output.csv")));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, readFile(fixturePath("cli/sample_camp/expected_stdout.txt")));
+    EXPECT_EQ(readFile(output), readFile(fixturePath("cli/sample_camp/expected_output.csv")));
+}
+
+TEST(SampleCamp, BestAssignmentReportsAndWritesItsProvenTotal) {
+    TempDir dir;
+    const std::string output = dir.path() + "/sorted.csv";
+    std::vector<std::string> args = sampleCampArgs(output);
+    args.push_back("--best");
+    CompanionRun result = runCompanion(args);
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.out.find("Finding the best assignment ...\n"), std::string::npos);
+    EXPECT_NE(result.out.find("\xE2\x80\xA2 Best total Happy Number: 131, proven optimal.\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\xE2\x80\xA2 0 final errors found."), std::string::npos);
+    EXPECT_EQ(happyTotalOf(readFile(output)), 131);
 }
 
 }  // namespace
