@@ -1,9 +1,9 @@
 // The best-assignment method against exhaustive search on many tiny camps.
 #include <random>
-#include <sstream>
 
 #include "camp_tables.h"
 #include "raw_judge.h"
+#include "summary_lines.h"
 #include "solve/best_assignment.h"
 #include "solve/camp_options.h"
 #include "solve/camp_solution.h"
@@ -48,15 +48,7 @@ Camp randomTinyCamp(std::mt19937& random) {
 }
 
 std::string expectedSummary(const RawScore& best) {
-    std::ostringstream line;
-    if (best.unmet == 0) {
-        line << "\xE2\x80\xA2 Best total Happy Number: " << best.happy << ", proven optimal.\n";
-    } else {
-        line << "\xE2\x80\xA2 No assignment meets every minimum, maximum and choice; this one "
-                "leaves "
-             << best.unmet << " unmet, the fewest possible.\n";
-    }
-    return line.str();
+    return best.unmet == 0 ? provenLine(best.happy) : fewestUnmetLine(best.unmet);
 }
 
 // The best score any choice of slots for the given pairs reaches.

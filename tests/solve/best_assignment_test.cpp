@@ -7,20 +7,10 @@
 #include "engine.h"
 #include "model/report_drain.h"
 #include "raw_judge.h"
+#include "summary_lines.h"
 #include "test_support.h"
 
 namespace {
-
-const std::string kBullet = "\xE2\x80\xA2 ";
-
-std::string provenLine(long long happy) {
-    return kBullet + "Best total Happy Number: " + std::to_string(happy) + ", proven optimal.\n";
-}
-
-std::string fewestUnmetLine(long long unmet) {
-    return kBullet + "No assignment meets every minimum, maximum and choice; this one leaves " +
-           std::to_string(unmet) + " unmet, the fewest possible.\n";
-}
 
 Camp campOf(std::vector<CamperRow> campers, std::vector<TrackRow> trackAs,
             std::vector<TrackRow> trackBs) {

@@ -1,7 +1,7 @@
 #ifndef MULVO_TESTS_SOLVE_CAMP_GENERATOR_H
 #define MULVO_TESTS_SOLVE_CAMP_GENERATOR_H
 
-// Camps made up for the best-assignment tests and for timing: a planted
+// Camps made up for the best-assignment tests: a planted
 // assignment that meets every bound guarantees that a perfect one exists.
 
 #include <algorithm>

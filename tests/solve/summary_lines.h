@@ -1,0 +1,18 @@
+#ifndef MULVO_TESTS_SOLVE_SUMMARY_LINES_H
+#define MULVO_TESTS_SOLVE_SUMMARY_LINES_H
+
+#include <string>
+
+// The best assignment's one summary line, for a search that finished.
+inline std::string provenLine(long long happy) {
+    return "\xE2\x80\xA2 Best total Happy Number: " + std::to_string(happy) +
+           ", proven optimal.\n";
+}
+
+inline std::string fewestUnmetLine(long long unmet) {
+    return "\xE2\x80\xA2 No assignment meets every minimum, maximum and choice; this one "
+           "leaves " +
+           std::to_string(unmet) + " unmet, the fewest possible.\n";
+}
+
+#endif
