@@ -1,0 +1,84 @@
+#include "input/xml_part.h"
+
+#include <expat.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr char kSpaceSeparator = '\x01';
+
+XmlName splitName(const XML_Char* name) {
+    std::string_view whole(name);
+    const std::size_t separator = whole.rfind(kSpaceSeparator);
+    if (separator == std::string_view::npos) return {std::string_view(), whole};
+    return {whole.substr(0, separator), whole.substr(separator + 1)};
+}
+
+struct ParserFreer {
+    void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
+};
+
+// The parser is every callback's argument, so that a callback can also stop it.
+XmlHandler& handlerOf(void* parser) {
+    return *static_cast<XmlHandler*>(XML_GetUserData(static_cast<XML_Parser>(parser)));
+}
+
+void XMLCALL onStart(void* parser, const XML_Char* name, const XML_Char** attributes) {
+    handlerOf(parser).startElement(splitName(name), attributes);
+}
+
+void XMLCALL onEnd(void* parser, const XML_Char* name) {
+    handlerOf(parser).endElement(splitName(name));
+}
+
+void XMLCALL onCharacters(void* parser, const XML_Char* text, int length) {
+    handlerOf(parser).characters(std::string_view(text, static_cast<std::size_t>(length)));
+}
+
+// Workbook parts never declare entities; refusing them keeps a "billion
+// laughs" document from growing in memory.
+void XMLCALL onEntityDeclaration(void* parser, const XML_Char*, int, const XML_Char*, int,
+                                 const XML_Char*, const XML_Char*, const XML_Char*,
+                                 const XML_Char*) {
+    XML_StopParser(static_cast<XML_Parser>(parser), XML_FALSE);
+}
+
+}  // namespace
+
+const char* xmlAttribute(const char** attributes, std::string_view space,
+                         std::string_view local) {
+    for (const char** attribute = attributes; *attribute != nullptr; attribute += 2) {
+        const XmlName name = splitName(attribute[0]);
+        if (name.local == local && name.space == space) return attribute[1];
+    }
+    return nullptr;
+}
+
+XmlPartResult parseXmlPart(const ZipArchive& archive, const std::string& name,
+                           XmlHandler& handler) {
+    std::unique_ptr<XML_ParserStruct, ParserFreer> parser(
+        XML_ParserCreateNS(nullptr, kSpaceSeparator));
+    if (!parser) return XmlPartResult::unreadable;
+    XML_Parser raw = parser.get();
+    XML_SetElementHandler(raw, onStart, onEnd);
+    XML_SetCharacterDataHandler(raw, onCharacters);
+    XML_SetEntityDeclHandler(raw, onEntityDeclaration);
+    XML_UseParserAsHandlerArg(raw);
+    XML_SetUserData(raw, &handler);
+
+    bool wellFormed = true;
+    const ZipArchive::ReadResult read = archive.read(name, [&](std::string_view piece) {
+        wellFormed = XML_Parse(raw, piece.data(), static_cast<int>(piece.size()), XML_FALSE) ==
+                         XML_STATUS_OK &&
+                     !handler.failed();
+        return wellFormed;
+    });
+    if (read == ZipArchive::ReadResult::missing) return XmlPartResult::missing;
+    if (read != ZipArchive::ReadResult::done || !wellFormed) return XmlPartResult::unreadable;
+    if (XML_Parse(raw, nullptr, 0, XML_TRUE) != XML_STATUS_OK || handler.failed()) {
+        return XmlPartResult::unreadable;
+    }
+    return XmlPartResult::done;
+}
