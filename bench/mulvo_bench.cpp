@@ -10,12 +10,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "camp_generator.h"
 #include "camp_results.h"
 #include "engine.h"
+#include "input/grid_file_kind.h"
+#include "workbook_writer.h"
 #include "model/run_state.h"
 
 namespace {
@@ -111,6 +115,17 @@ void registerCamp(std::size_t index) {
     }
 }
 
+// The largest camp's participant grid saved as .xlsx, read into grid text.
+void readWorkbook(benchmark::State& state, const std::string& xlsxPath) {
+    std::ifstream file(xlsxPath, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (auto _ : state) {
+        const GridFileReading reading = readGridFile(bytes, kParticipantRowCells);
+        if (reading.kind != GridFileKind::workbook) state.SkipWithError("unreadable workbook");
+        benchmark::DoNotOptimize(reading.sheet.text.size());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,6 +144,12 @@ int main(int argc, char** argv) {
         figures.push_back(camp);
         registerCamp(i);
     }
+
+    const std::string workbook =
+        writeGridAsXlsx(campFiles[2].participants, tempFolder + "/participants.xlsx");
+    benchmark::RegisterBenchmark("read_workbook/100000x1000", [workbook](benchmark::State& state) {
+        readWorkbook(state, workbook);
+    })->Unit(benchmark::kMillisecond);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

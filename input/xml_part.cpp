@@ -50,8 +50,10 @@ void XMLCALL onEntityDeclaration(void* parser, const XML_Char*, int, const XML_C
 const char* xmlAttribute(const char** attributes, std::string_view space,
                          std::string_view local) {
     for (const char** attribute = attributes; *attribute != nullptr; attribute += 2) {
-        const XmlName name = splitName(attribute[0]);
-        if (name.local == local && name.space == space) return attribute[1];
+        // Most attributes are unprefixed and carry no namespace to split off.
+        if (space.empty() ? local == attribute[0] : splitName(attribute[0]).is(space, local)) {
+            return attribute[1];
+        }
     }
     return nullptr;
 }
