@@ -1,27 +1,16 @@
 #include "check/grid_diagnostics.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "input/canceled_mark.h"
-#include "input/grid_number.h"
+#include "check/row_findings.h"
 #include "input/grid_reader.h"
 #include "model/report_marks.h"
 
 namespace {
-
-struct GridShape {
-    const char* name;
-    std::size_t recordCommas;  // the comma-terminated cells of a record
-    bool isTrackGrid;
-};
-
-const GridShape kParticipantGrid{"participant grid", 10, false};
-const GridShape kTrackAGrid{"track A grid", 2, true};
-const GridShape kTrackBGrid{"track B grid", 2, true};
 
 // More findings than this in one grid are summed up in a closing line: the
 // organiser fixes the export once, not each row.
@@ -46,8 +35,19 @@ private:
     bool opened_ = false;
 };
 
-std::string lineOf(std::int64_t lineNumber, const GridShape& grid) {
-    return "Line " + std::to_string(lineNumber) + " of the " + grid.name;
+// A file that is no grid at all, whatever its rows would say.
+const char* wholeFileFinding(GridFileKind kind) {
+    switch (kind) {
+    case GridFileKind::unreadableWorkbook:
+        return " is a workbook that cannot be read. Save it again, or save it as CSV.\n";
+    case GridFileKind::oldStyleWorkbook:
+        return " is an old-style (.xls) or password-protected workbook. Save it as .xlsx, .ods or "
+               "CSV.\n";
+    case GridFileKind::notASpreadsheet:
+        return " is not a spreadsheet or a text file. Pick the grid saved as CSV, .xlsx or .ods.\n";
+    default:
+        return nullptr;
+    }
 }
 
 // Spreadsheets save "Unicode text" as UTF-16: a byte-order mark, or NULs
@@ -57,69 +57,57 @@ bool looksLikeUtf16(std::string_view header) {
            header.find('\0') != std::string_view::npos;
 }
 
-// Locales that write the decimal comma save "CSV" with semicolons.
-const char* foreignSeparator(std::string_view header) {
+// Locales that write the decimal comma save "CSV" with semicolons. A
+// header without commas may still just be one title ("Tracks; morning
+// session"): the second line's commas tell.
+const char* foreignSeparator(std::string_view header, std::string_view secondLine) {
     if (header.find(',') != std::string_view::npos) return nullptr;
+    if (secondLine.find(',') != std::string_view::npos) return nullptr;
     if (header.find(';') != std::string_view::npos) return "semicolons";
     if (header.find('\t') != std::string_view::npos) return "tabs";
     return nullptr;
 }
 
-// A spreadsheet quotes a cell that holds a comma; here the comma still
-// splits it, and the quote is left at the start of a cell.
-bool hasQuotedCell(std::string_view line) {
-    if (!line.empty() && line.front() == '"') return true;
-    for (std::size_t comma = line.find(','); comma != std::string_view::npos;
-         comma = line.find(',', comma + 1)) {
-        if (comma + 1 < line.size() && line[comma + 1] == '"') return true;
+// The last line, counted from the header as 1, that holds more than commas.
+std::int64_t lastContentLine(const GridText& text) {
+    GridReader reader(text);
+    std::string line;
+    std::int64_t last = 0;
+    for (std::int64_t lineNumber = 1; reader.readLine(line); ++lineNumber) {
+        if (line.find_first_not_of(',') != std::string::npos) last = lineNumber;
     }
-    return false;
+    return last;
 }
 
-// A canceled track is never sorted into, so its numbers do not matter.
-std::optional<std::string> numberFinding(std::string_view line, const GridShape& grid,
-                                         std::int64_t lineNumber) {
-    std::size_t first = line.find(',');
-    std::size_t second = line.find(',', first + 1);
-    if (holdsCanceledMark(line.substr(0, first))) return std::nullopt;
-    if (!readGridNumber(line.substr(first + 1, second - first - 1))) {
-        return lineOf(lineNumber, grid) +
-               " has no number as its minimum. Write 0 for no minimum.\n";
+// Walks one of a workbook's ascending line lists along with the lines.
+class LineList {
+public:
+    explicit LineList(const std::vector<std::int64_t>& lines) : lines_(lines) {}
+    bool holds(std::int64_t lineNumber) {
+        while (next_ < lines_.size() && lines_[next_] < lineNumber) ++next_;
+        return next_ < lines_.size() && lines_[next_] == lineNumber;
     }
-    if (!readGridNumber(line.substr(second + 1))) {
-        return lineOf(lineNumber, grid) + " has no number as its maximum.\n";
-    }
-    return std::nullopt;
-}
 
-// The first thing wrong with one row, if any. Empty lines and rows of bare
-// commas are left to the blank-line check and the data check.
-std::optional<std::string> rowFinding(std::string_view line, const GridShape& grid,
-                                      std::int64_t lineNumber) {
-    if (line.find_first_not_of(',') == std::string_view::npos) return std::nullopt;
-    auto commas = static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
-    if (commas < grid.recordCommas) {
-        std::string finding = lineOf(lineNumber, grid) + " has " + std::to_string(commas) +
-                              " commas; every row needs at least " +
-                              std::to_string(grid.recordCommas) + ".";
-        return finding + (grid.isTrackGrid ? "\n" : " Add an empty column after Choice 5.\n");
-    }
-    if (hasQuotedCell(line)) {
-        return lineOf(lineNumber, grid) +
-               " has a cell in double quotes, which this format cannot read. Remove the commas "
-               "and quotes from that cell.\n";
-    }
-    if (grid.isTrackGrid) return numberFinding(line, grid, lineNumber);
-    return std::nullopt;
-}
+private:
+    const std::vector<std::int64_t>& lines_;
+    std::size_t next_ = 0;
+};
 
-std::int64_t reportRows(GridReader& reader, const GridShape& grid, FindingsSection& section) {
+std::int64_t reportRows(const GridText& text, GridReader& reader, const GridShape& grid,
+                        FindingsSection& section) {
+    const std::int64_t lastContent = lastContentLine(text);
+    LineList withComma(text.linesWithComma);
+    LineList withLineBreak(text.linesWithLineBreak);
     std::int64_t findings = 0;
-    std::int64_t lineNumber = 1;  // the header
+    LineContext context;
+    context.lineNumber = 1;  // the header
     std::string line;
     while (reader.readLine(line)) {
-        ++lineNumber;
-        std::optional<std::string> finding = rowFinding(line, grid, lineNumber);
+        ++context.lineNumber;
+        context.beforeLastContent = context.lineNumber < lastContent;
+        context.cellHeldComma = withComma.holds(context.lineNumber);
+        context.cellHeldLineBreak = withLineBreak.holds(context.lineNumber);
+        std::optional<std::string> finding = rowFinding(line, grid, context);
         if (finding && ++findings <= kShownPerGrid) section.write(*finding);
     }
     if (findings > kShownPerGrid) {
@@ -129,24 +117,36 @@ std::int64_t reportRows(GridReader& reader, const GridShape& grid, FindingsSecti
     return findings;
 }
 
+std::string secondLineOf(const GridText& text) {
+    GridReader reader(text);
+    std::string line;
+    reader.skipLine();
+    reader.readLine(line);
+    return line;
+}
+
 // A grid saved in the wrong form gets one sentence: every row would repeat it.
 bool reportGrid(const GridText& text, const GridShape& grid, FindingsSection& section) {
+    const std::string theGrid = std::string("The ") + grid.name;
+    if (const char* finding = wholeFileFinding(text.kind)) {
+        section.write(theGrid + finding);
+        return true;
+    }
     GridReader reader(text);
     std::string header;
     if (!reader.readLine(header)) return false;
-    std::string theGrid = std::string("The ") + grid.name;
     if (looksLikeUtf16(header)) {
         section.write(theGrid +
                       " is saved as UTF-16 text. Save it as CSV (comma-separated values) "
                       "instead.\n");
         return true;
     }
-    if (const char* separator = foreignSeparator(header)) {
+    if (const char* separator = foreignSeparator(header, secondLineOf(text))) {
         section.write(theGrid + " separates its cells with " + separator +
                       ". Save it with commas instead.\n");
         return true;
     }
-    return reportRows(reader, grid, section) > 0;
+    return reportRows(text, reader, grid, section) > 0;
 }
 
 }  // namespace

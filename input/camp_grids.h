@@ -11,9 +11,14 @@ struct CampGrids {
     GridText trackB;
 };
 
+// Reads one grid whose non-empty rows have `rowCells` cells. A workbook is
+// converted to grid text here, so every reader after it sees text only.
+GridText readGrid(const GridSource& source, std::size_t rowCells);
+
 inline CampGrids readCampGrids(const GridSource& participants, const GridSource& trackA,
                                const GridSource& trackB) {
-    return {participants.read(), trackA.read(), trackB.read()};
+    return {readGrid(participants, kParticipantRowCells), readGrid(trackA, kTrackRowCells),
+            readGrid(trackB, kTrackRowCells)};
 }
 
 #endif

@@ -13,7 +13,7 @@
 // could not be opened reads as one that holds no character.
 class GridReader {
 public:
-    explicit GridReader(const GridText& grid) : grid_(grid), text_(grid.text()) {}
+    explicit GridReader(const GridText& grid) : bytes_(grid.bytes), text_(grid.text()) {}
 
     // No character is left to read.
     bool atEnd() const { return position_ == text_.size(); }
@@ -31,7 +31,7 @@ public:
 private:
     bool consumeUntil(char stop, std::string* kept);
 
-    GridText grid_;  // keeps the bytes alive while they are cut
+    std::shared_ptr<const std::string> bytes_;  // kept alive while they are cut
     std::string_view text_;
     std::size_t position_ = 0;
 };

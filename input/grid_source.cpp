@@ -40,6 +40,11 @@ GridSource GridSource::fromBytes(std::string bytes) {
 }
 
 GridText GridSource::read() const {
-    if (bytes_) return GridText{true, bytes_};
+    if (bytes_) {
+        GridText grid;
+        grid.opened = true;
+        grid.bytes = bytes_;
+        return grid;
+    }
     return readFile(path_);
 }

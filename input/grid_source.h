@@ -1,15 +1,25 @@
 #ifndef MULVO_INPUT_GRID_SOURCE_H
 #define MULVO_INPUT_GRID_SOURCE_H
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "input/grid_file_kind.h"
 
 // A grid as one run reads it: the whole text, read once, so that the
 // census, the row check and the loaders all cut the very same bytes.
 struct GridText {
     bool opened = false;  // false: the grid could not be opened
     std::shared_ptr<const std::string> bytes;
+    // What the file turned out to be. A workbook's bytes are its first sheet
+    // as grid text; any other kind but text leaves no bytes at all.
+    GridFileKind kind = GridFileKind::text;
+    // A workbook's lines whose cells held a comma, or a line break.
+    std::vector<std::int64_t> linesWithComma;
+    std::vector<std::int64_t> linesWithLineBreak;
 
     std::string_view text() const {
         return bytes ? std::string_view(*bytes) : std::string_view();

@@ -18,6 +18,11 @@ const std::string kQuotedCell =
     "from that cell.\n";
 const std::string kNoMinimum = " has no number as its minimum. Write 0 for no minimum.\n";
 const std::string kNoMaximum = " has no number as its maximum.\n";
+const std::string kEmptyRow = " is an empty row. Delete that row.\n";
+const std::string kNoName = " has no name. Write it in the first cell, or delete the row.\n";
+const std::string kNoTrackName =
+    " has no track name. Write it in the first cell, or delete the row.\n";
+const std::string kMinimumAboveMaximum = " has a minimum above its maximum.\n";
 const std::string kUtf16 =
     " is saved as UTF-16 text. Save it as CSV (comma-separated values) instead.\n";
 const std::string kSemicolons =
@@ -46,14 +51,20 @@ TEST_F(GridDiagnostics, GridsTheFormatReadsRightGetNoWordAtAll) {
         {"plain", kParticipantHeader + kParticipantRow, kTrackHeader + kTrackRows,
          kTrackHeader + kTrackRows},
         {"empty files and header-only grids", "", kTrackHeader, ""},
-        {"empty lines and rows of bare commas",
+        {"empty lines, and rows of bare commas at the end",
          kParticipantHeader + "\n" + kParticipantRow + ",,,,,,,,,,\n,,\n\n",
-         kTrackHeader + ",,\n\n" + kTrackRows + ",", kTrackHeader + "\n\n,,,,,\n"},
+         kTrackHeader + "\n" + kTrackRows + ",,\n,", kTrackHeader + "\n\n,,,,,\n"},
         {"canceled rows without numbers", kParticipantHeader,
          kTrackHeader + "*Pottery,TBD,\n", kTrackHeader + "Pott*ery,,none\n"},
         {"numbers with words, signs and further cells", kParticipantHeader,
-         kTrackHeader + "Archery, 12 campers,7.5\nDrama,+0,-2147483648\n",
+         kTrackHeader + "Archery, 7 campers,7.5\nDrama,-2147483648,+0\n",
          kTrackHeader + "Soccer,\t4,10,see notes\n"},
+        {"minimum equal to maximum, canceled bounds the wrong way round", kParticipantHeader,
+         kTrackHeader + "Archery,4,4\n*Drama,12,4\n", kTrackHeader},
+        {"names after blanks", kParticipantHeader + " Bo,M,8,,,,,,,,\n", kTrackHeader + " Archery,0,3\n",
+         kTrackHeader},
+        {"a one-title header over comma rows", "Campers; summer week\n" + kParticipantRow,
+         "Tracks; morning session\n" + kTrackRows, "Tracks\tafternoon\n" + kTrackRows},
         {"saved on Windows", kParticipantHeader + "Bo,M,8,,,,,,,,\r\n",
          "Track,Min,Max\r\nArchery,0,3\r\n", kTrackHeader + "Archery,0,3\r\n"},
         {"quotes inside a cell", kParticipantHeader + "Ann \"Annie\" Lee,F,7,,,,,,,,\n",
@@ -100,6 +111,26 @@ TEST_F(GridDiagnostics, NamesTheFirstProblemOfEachRowWithItsLine) {
         // The asterisk outside the name cell does not cancel the track.
         {"asterisk in the maximum", kParticipantHeader, kTrackHeader + "Archery,1,*\n",
          trackLine2 + kNoMaximum},
+        {"cleared row in the middle", kParticipantHeader + ",,,,,,,,,,\n" + kParticipantRow,
+         kTrackHeader, participantLine2 + kEmptyRow},
+        {"short cleared row before the last", kParticipantHeader + ",,,,\n" + kParticipantRow,
+         kTrackHeader, participantLine2 + kEmptyRow},
+        {"cleared track row", kParticipantHeader, kTrackHeader + ",\n\nArchery,0,3\n",
+         trackLine2 + kEmptyRow},
+        {"no name", kParticipantHeader + ",F,7,Grace,Smith,Archery,Drama,Soccer,blank,blank,\n",
+         kTrackHeader, participantLine2 + kNoName},
+        {"only blanks as the name", kParticipantHeader + "   ,F,7,,,,,,,,\n" + kParticipantRow,
+         kTrackHeader, participantLine2 + kNoName},
+        {"short before no name", kParticipantHeader + ",F,7\n", kTrackHeader,
+         participantLine2 + " has 2" + kTenCommasNeeded},
+        {"quoted before no name", kParticipantHeader + ",\"F\",7,,,,,,,,\n", kTrackHeader,
+         participantLine2 + kQuotedCell},
+        {"no track name before numbers", kParticipantHeader, kTrackHeader + ",TBD,3\n",
+         trackLine2 + kNoTrackName},
+        {"minimum above maximum", kParticipantHeader, kTrackHeader + "Archery,12,4\n",
+         trackLine2 + kMinimumAboveMaximum},
+        {"minimum above maximum, read as numbers", kParticipantHeader,
+         kTrackHeader + "Archery, 5 campers,4.9,notes\n", trackLine2 + kMinimumAboveMaximum},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(diagnose(c.participants, c.trackA, kTrackHeader), kSection + kBullet + c.finding)
@@ -111,7 +142,7 @@ TEST_F(GridDiagnostics, NamesTheFirstProblemOfEachRowWithItsLine) {
 TEST_F(GridDiagnostics, LineNumbersCountEmptyLinesAndTheHeader) {
     std::string report = diagnose(kParticipantHeader, kTrackHeader + "\n,,\nArchery,1,3\nBo\n",
                                   "Track,Min,Max\r\n\r\nDrama,x,3\r\n");
-    EXPECT_EQ(report, kSection + kBullet +
+    EXPECT_EQ(report, kSection + kBullet + "Line 3 of the track A grid" + kEmptyRow + kBullet +
                           "Line 5 of the track A grid has 0 commas; every row needs at least 2.\n" +
                           kBullet + "Line 3 of the track B grid" + kNoMinimum);
     EXPECT_EQ(gridsWithFindings, 2);
