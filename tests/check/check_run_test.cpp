@@ -1,5 +1,6 @@
 #include "engine.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -145,6 +146,36 @@ TEST_F(CheckRun, MissingGridIsReportedBeforeAnyMisreadRow) {
     EXPECT_EQ(run(), CheckOutcome::CensusFailed);
     EXPECT_EQ(bells, 0);
     EXPECT_EQ(state.terminalOutput, "Oh snap! Couldn't find the campers file. Fail.\n\n");
+}
+
+// A picture picked as the participant grid is named once; the census
+// counts it as an empty grid and says nothing of it.
+TEST_F(CheckRun, AFileThatIsNoGridFailsBeforeLoadingAndCountsAsEmpty) {
+    state.participantFile = GridSource::fromBytes(std::string("\x89PNG\r\n\x1A\n\0\0\0\r", 12));
+    EXPECT_EQ(run(), CheckOutcome::MisreadGrids);
+    EXPECT_EQ(bells, 1);
+    EXPECT_EQ(state.terminalOutput,
+              "\nChecking the grids' rows ...\n-----------------------\n"
+              "\xE2\x80\xA2 The participant grid is not a spreadsheet or a text file. Pick the "
+              "grid saved as CSV, .xlsx or .ods.\n"
+              "\nPlease fix the problems above, then try the data check again.\n");
+}
+
+// A classic Mac save: CR line ends and not one LF.
+TEST_F(CheckRun, CarriageReturnLineEndsReadAsTheSameCamp) {
+    ASSERT_EQ(run(), CheckOutcome::Passed);
+    const std::string withLineFeeds = state.terminalOutput;
+    const std::pair<const char*, GridSource*> grids[] = {
+        {"participants_pass.csv", &state.participantFile},
+        {"track_a.csv", &state.trackAfile},
+        {"track_b.csv", &state.trackBfile}};
+    for (const auto& [name, source] : grids) {
+        std::string grid = readFile(fixturePath(std::string("check/fixtures/") + name));
+        std::replace(grid.begin(), grid.end(), '\n', '\r');
+        *source = GridSource::fromBytes(grid);
+    }
+    ASSERT_EQ(run(), CheckOutcome::Passed);
+    EXPECT_EQ(state.terminalOutput, withLineFeeds);
 }
 
 TEST_F(CheckRun, SecondPassingCheckRebuildsTheTablesFromTheGrids) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "input/grid_fixture.h"
+#include "input/zip_builder.h"
 #include "test_support.h"
 
 namespace {
@@ -23,6 +24,11 @@ const std::string kNoName = " has no name. Write it in the first cell, or delete
 const std::string kNoTrackName =
     " has no track name. Write it in the first cell, or delete the row.\n";
 const std::string kMinimumAboveMaximum = " has a minimum above its maximum.\n";
+const std::string kCommaInCell =
+    " has a cell with a comma in it, which this format cannot read. Remove the comma from that "
+    "cell.\n";
+const std::string kLineBreakInCell =
+    " has a cell with a line break in it. Remove the line break from that cell.\n";
 const std::string kUtf16 =
     " is saved as UTF-16 text. Save it as CSV (comma-separated values) instead.\n";
 const std::string kSemicolons =
@@ -185,6 +191,80 @@ TEST_F(GridDiagnostics, AWronglySavedGridGetsOneSentenceAndNothingMore) {
             << c.name;
         EXPECT_EQ(gridsWithFindings, 1) << c.name;
     }
+}
+
+// A header without commas may be one title: the second line decides.
+TEST_F(GridDiagnostics, ACommaLessHeaderIsAForeignSaveOnlyOverACommaLessLineTwo) {
+    struct Case { const char* name; std::string trackB, report; } cases[] = {
+        {"no line 2", "Track;Min;Max\n", kSection + kBullet + "The track B grid" + kSemicolons},
+        {"empty line 2", "Track;Min;Max\n\nArchery,1,3\n",
+         kSection + kBullet + "The track B grid" + kSemicolons},
+        {"line 2 in semicolons", "Track;Min;Max\nArchery;1;3\n",
+         kSection + kBullet + "The track B grid" + kSemicolons},
+        {"line 2 with commas", "Tracks; afternoon\nArchery,1,3\n", ""},
+        {"line 2 with commas, then a short row", "Tracks\tafternoon\nArchery,1,3\nDrama\n",
+         kSection + kBullet + "Line 3 of the track B grid has 0 commas; every row needs at least 2.\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(diagnose(kParticipantHeader, kTrackHeader, c.trackB), c.report) << c.name;
+    }
+}
+
+// Files that are no grid get one sentence each, before the UTF-16 rule
+// could call their NULs a UTF-16 save.
+TEST_F(GridDiagnostics, AFileThatIsNoGridGetsOneSentence) {
+    const std::string kUnreadable =
+        " is a workbook that cannot be read. Save it again, or save it as CSV.\n";
+    const std::string kOldStyle =
+        " is an old-style (.xls) or password-protected workbook. Save it as .xlsx, .ods or CSV.\n";
+    const std::string kNotASpreadsheet =
+        " is not a spreadsheet or a text file. Pick the grid saved as CSV, .xlsx or .ods.\n";
+    const std::string rest = std::string("\0\0\0\rIHDR,\n\"x\n", 12);
+    struct Case { const char* name; std::string bytes, finding; } cases[] = {
+        {"PNG", "\x89PNG\r\n\x1A\n" + rest, kNotASpreadsheet},
+        {"JPEG", "\xFF\xD8\xFF\xE0" + rest, kNotASpreadsheet},
+        {"GIF", "GIF89a" + rest, kNotASpreadsheet},
+        {"PDF", "%PDF-1.4\n" + rest, kNotASpreadsheet},
+        {"zip of other files", zipBytes({{"word/document.xml", "<w/>"}}), kNotASpreadsheet},
+        {"compound file", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + rest, kOldStyle},
+        {"damaged zip", std::string("PK\x03\x04", 4) + rest, kUnreadable},
+        {"damaged sheet", xlsxWithSheet("<row><c t=\"s\"><v>0</v></c>"), kUnreadable},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(diagnose(kParticipantHeader + "Bo\n", c.bytes, kTrackHeader + "Drama\n"),
+                  kSection + kBullet + "Line 2 of the participant grid has 0" + kTenCommasNeeded +
+                      kBullet + "The track A grid" + c.finding + kBullet +
+                      "Line 2 of the track B grid has 0 commas; every row needs at least 2.\n")
+            << c.name;
+        EXPECT_EQ(gridsWithFindings, 3) << c.name;
+    }
+}
+
+// What a workbook's cells held that its grid text cannot show, in the
+// order of the line findings.
+TEST_F(GridDiagnostics, WorkbookCellsWithCommasOrLineBreaksAreNamedByLine) {
+    auto text = [](const char* cell) {
+        return std::string("<c t=\"inlineStr\"><is><t>") + cell + "</t></is></c>";
+    };
+    auto row = [](int number, const std::string& cells) {
+        return "<row r=\"" + std::to_string(number) + "\">" + cells + "</row>";
+    };
+    const std::string sheet =
+        row(1, text("Track") + text("Min") + text("Max")) +
+        row(2, text("Lee, Ann's class") + "<c><v>0</v></c><c><v>3</v></c>") +
+        row(3, text("Kit\nRay") + "<c><v>0</v></c><c><v>3</v></c>") +
+        row(4, text("Jo\nand, Pat") + "<c><v>0</v></c><c><v>3</v></c>") +
+        row(5, text("Sam") + "<c><v>0</v></c>") +
+        row(7, text(",") ) + row(8, text("Music") + "<c><v>4</v></c><c><v>1</v></c>") +
+        row(9, text("Art\nclass") + "<c><v>4</v></c><c><v>1</v></c>");
+    EXPECT_EQ(diagnose(kParticipantHeader, xlsxWithSheet(sheet), kTrackHeader),
+              kSection + kBullet + "Line 2 of the track A grid" + kCommaInCell + kBullet +
+                  "Line 3 of the track A grid" + kLineBreakInCell + kBullet +
+                  "Line 4 of the track A grid" + kCommaInCell + kBullet +
+                  "Line 5 of the track A grid" + kNoMaximum + kBullet +
+                  "Line 7 of the track A grid" + kEmptyRow + kBullet +
+                  "Line 8 of the track A grid" + kMinimumAboveMaximum + kBullet +
+                  "Line 9 of the track A grid" + kLineBreakInCell);
 }
 
 TEST_F(GridDiagnostics, ReportsTheGridsInOrderUnderOneHeader) {
