@@ -10,15 +10,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "camp_generator.h"
 #include "camp_results.h"
 #include "engine.h"
-#include "input/grid_file_kind.h"
 #include "workbook_writer.h"
 
 namespace {
@@ -26,6 +23,7 @@ namespace {
 struct BenchCamp {
     CampShape shape;
     int iterations;  // 0: let the library decide
+    bool workbooks = false;  // the grids saved as .xlsx
 };
 
 const std::vector<BenchCamp> kCamps = {
@@ -34,7 +32,16 @@ const std::vector<BenchCamp> kCamps = {
     {{100000, 1000, 0, 3}, 1},
     // Tracks offered in one slot only: the best sort's exact fallback.
     {{500, 20, 4, 4}, 0},
+    // The largest camp kept in workbooks: the check must stay under a second.
+    {{100000, 1000, 0, 3}, 3, true},
 };
+
+// The camp's grids saved as .xlsx beside their CSV files.
+CampFiles asWorkbooks(const CampFiles& csv) {
+    return {writeGridAsXlsx(csv.trackA, csv.trackA + ".xlsx"),
+            writeGridAsXlsx(csv.trackB, csv.trackB + ".xlsx"),
+            writeGridAsXlsx(csv.participants, csv.participants + ".xlsx")};
+}
 
 std::string tempFolder;
 std::vector<CampFiles> campFiles;
@@ -104,26 +111,21 @@ void registerCamp(std::size_t index) {
     const BenchCamp& camp = kCamps[index];
     std::string name = std::to_string(camp.shape.participants) + "x" +
                        std::to_string(camp.shape.tracksPerSlot) +
-                       (camp.shape.slotOnlyTracks ? "_slot_only" : "");
+                       (camp.shape.slotOnlyTracks ? "_slot_only" : "") +
+                       (camp.workbooks ? "_xlsx" : "");
     struct Run { const char* label; Method method; };
-    for (Run run : {Run{"check/", Method::CheckOnly}, Run{"check+sort/", Method::SortRounds},
-                    Run{"check+best/", Method::Best}}) {
+    std::vector<Run> runs = {Run{"check/", Method::CheckOnly}};
+    // A workbook camp sorts like its CSV twin once read; only its check differs.
+    if (!camp.workbooks) {
+        runs.insert(runs.end(), {Run{"check+sort/", Method::SortRounds},
+                                 Run{"check+best/", Method::Best}});
+    }
+    for (Run run : runs) {
         auto* bench = benchmark::RegisterBenchmark(
             (run.label + name).c_str(),
             [index, run](benchmark::State& state) { runCamp(state, index, run.method); });
         bench->UseManualTime()->Unit(benchmark::kMillisecond);
         if (camp.iterations > 0) bench->Iterations(camp.iterations);
-    }
-}
-
-// The largest camp's participant grid saved as .xlsx, read into grid text.
-void readWorkbook(benchmark::State& state, const std::string& xlsxPath) {
-    std::ifstream file(xlsxPath, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    for (auto _ : state) {
-        const GridFileReading reading = readGridFile(bytes, kParticipantRowCells);
-        if (reading.kind != GridFileKind::workbook) state.SkipWithError("unreadable workbook");
-        benchmark::DoNotOptimize(reading.sheet.text.size());
     }
 }
 
@@ -137,20 +139,16 @@ int main(int argc, char** argv) {
     if (mkdtemp(pattern.data()) == nullptr) return 1;
     tempFolder = pattern;
     for (std::size_t i = 0; i < kCamps.size(); ++i) {
-        campFiles.push_back(writeCamp(kCamps[i].shape, tempFolder));
+        const CampFiles csv = writeCamp(kCamps[i].shape, tempFolder);
+        campFiles.push_back(kCamps[i].workbooks ? asWorkbooks(csv) : csv);
         CampFigures camp;
         camp.camp = std::to_string(kCamps[i].shape.participants) + " x " +
                     std::to_string(kCamps[i].shape.tracksPerSlot) +
-                    (kCamps[i].shape.slotOnlyTracks ? " (slot-only tracks)" : "");
+                    (kCamps[i].shape.slotOnlyTracks ? " (slot-only tracks)" : "") +
+                    (kCamps[i].workbooks ? " (.xlsx)" : "");
         figures.push_back(camp);
         registerCamp(i);
     }
-
-    const std::string workbook =
-        writeGridAsXlsx(campFiles[2].participants, tempFolder + "/participants.xlsx");
-    benchmark::RegisterBenchmark("read_workbook/100000x1000", [workbook](benchmark::State& state) {
-        readWorkbook(state, workbook);
-    })->Unit(benchmark::kMillisecond);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

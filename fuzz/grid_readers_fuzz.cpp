@@ -2,6 +2,7 @@
 // what the check run relies on afterwards. The input holds the participant
 // grid, the Track A grid and the Track B grid separated by 0x1E bytes; a
 // grid left out repeats the one before it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -103,6 +104,17 @@ std::string readGrids(const std::vector<std::string>& bytes) {
     return snapshot(t, window);
 }
 
+std::string withCrOnly(std::string grid) {
+    std::replace(grid.begin(), grid.end(), '\n', '\r');
+    return grid;
+}
+
+bool allText(const std::vector<std::string>& grids) {
+    return std::all_of(grids.begin(), grids.end(), [](const std::string& grid) {
+        return readGridFile(grid, kTrackRowCells).kind == GridFileKind::text;
+    });
+}
+
 std::string withCrLf(const std::string& grid) {
     std::string twin;
     for (char c : grid) {
@@ -118,9 +130,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string> grids = splitGrids(input);
     const std::string read = readGrids(grids);
-    // Saved on Windows, the same grids must read the same.
-    if (input.find('\r') == std::string::npos) {
+    // Saved on Windows or on a classic Mac, the same text grids must read
+    // the same (a workbook's bytes are no lines to rewrite).
+    if (input.find('\r') == std::string::npos && allText(grids)) {
         require(readGrids({withCrLf(grids[0]), withCrLf(grids[1]), withCrLf(grids[2])}) == read);
+        require(readGrids({withCrOnly(grids[0]), withCrOnly(grids[1]), withCrOnly(grids[2])}) ==
+                read);
     }
     return 0;
 }

@@ -7,7 +7,17 @@ namespace {
 
 constexpr std::int64_t kCellLimit = std::int64_t{1} << 30;
 
-bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
+// CR LF is one line break, as is a CR or an LF alone.
+std::string blanksForLineBreaks(std::string_view cellText) {
+    std::string cell;
+    cell.reserve(cellText.size());
+    for (std::size_t i = 0; i < cellText.size(); ++i) {
+        const char c = cellText[i];
+        if (c == '\r' && i + 1 < cellText.size() && cellText[i + 1] == '\n') continue;
+        cell += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return cell;
+}
 
 }  // namespace
 
@@ -47,15 +57,14 @@ void SheetRow::addCell(std::string_view cellText, std::int64_t repeat) {
     }
     // A line break in a cell would start a new grid line; a blank keeps the
     // lines after it where they are.
-    std::string cell(cellText);
-    for (std::size_t i = 0; i < cell.size(); ++i) {
-        if (!isLineBreak(cell[i])) continue;
+    std::string withBlanks;
+    if (cellText.find_first_of("\r\n") != std::string_view::npos) {
+        withBlanks = blanksForLineBreaks(cellText);
+        cellText = withBlanks;
         hadLineBreak_ = true;
-        if (cell[i] == '\r' && i + 1 < cell.size() && cell[i + 1] == '\n') cell.erase(i + 1, 1);
-        cell[i] = ' ';
     }
-    hadComma_ = hadComma_ || cell.find(',') != std::string::npos;
-    const std::uint64_t bytes = static_cast<std::uint64_t>(cell.size() + 1) *
+    hadComma_ = hadComma_ || cellText.find(',') != std::string_view::npos;
+    const std::uint64_t bytes = static_cast<std::uint64_t>(cellText.size() + 1) *
                                 static_cast<std::uint64_t>(repeat);
     if (cells_ + repeat > kCellLimit || text_.size() + bytes > SheetTextBuilder::kTextLimit) {
         tooLarge_ = true;
@@ -63,7 +72,7 @@ void SheetRow::addCell(std::string_view cellText, std::int64_t repeat) {
     }
     for (std::int64_t copy = 0; copy < repeat; ++copy) {
         if (cells_ > 0) text_ += ',';
-        text_ += cell;
+        text_ += cellText;
         ++cells_;
     }
 }

@@ -14,19 +14,26 @@ const std::string kWorkbookRelations = "xl/_rels/workbook.xml.rels";
 const std::string kDefaultSharedStrings = "xl/sharedStrings.xml";
 
 // Elements are matched by local name: transitional and strict files put
-// the same elements in different namespaces.
+// the same elements in different namespaces, and writers pick prefixes.
 bool named(XmlName name, std::string_view local) { return name.local == local; }
 
-// The relationship id of a sheet is the one namespaced "id" attribute.
+// The relationship id of a sheet is the one prefixed "id" attribute
+// (r:id, whatever the prefix).
 const char* relationshipId(const char** attributes) {
     for (const char** attribute = attributes; *attribute != nullptr; attribute += 2) {
         std::string_view name(attribute[0]);
-        const std::size_t separator = name.rfind('\x01');
-        if (separator != std::string_view::npos && name.substr(separator + 1) == "id") {
+        const std::size_t colon = name.find(':');
+        if (colon != std::string_view::npos && name.substr(colon + 1) == "id") {
             return attribute[1];
         }
     }
     return nullptr;
+}
+
+// Every part is matched by local names, so none needs its namespaces.
+XmlPartResult parsePart(const ZipArchive& archive, const std::string& name,
+                        XmlHandler& handler) {
+    return parseXmlPart(archive, name, handler, XmlNaming::asWritten);
 }
 
 class FirstSheetId : public XmlHandler {
@@ -100,12 +107,12 @@ public:
     void characters(std::string_view text) {
         if (inText_) text_.append(text);
     }
-    std::string take() {
-        std::string taken = std::move(text_);
+    const std::string& text() const { return text_; }
+    // Ready for the next item; the text's room is kept for it.
+    void clear() {
         text_.clear();
         phoneticDepth_ = 0;
         inText_ = false;
-        return taken;
     }
 
 private:
@@ -125,7 +132,8 @@ public:
         if (!inItem_) return;
         text_.end(name);
         if (named(name, "si")) {
-            strings.push_back(text_.take());
+            strings.push_back(text_.text());
+            text_.clear();
             inItem_ = false;
         }
     }
@@ -161,6 +169,17 @@ std::int64_t indexOf(const std::string& text) {
         return -1;
     }
     return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+// The cell types whose text is not the stored value as it is.
+enum class CellType { number, shared, inlineString, boolean, asStored };
+
+CellType cellTypeOf(std::string_view type) {
+    if (type == "n") return CellType::number;
+    if (type == "s") return CellType::shared;
+    if (type == "inlineStr") return CellType::inlineString;
+    if (type == "b") return CellType::boolean;
+    return CellType::asStored;  // formula strings, error codes, dates
 }
 
 class SheetCells : public XmlHandler {
@@ -202,21 +221,24 @@ private:
         inRow_ = false;
     }
     void startCell(const char** attributes) {
-        const char* reference = xmlAttribute(attributes, {}, "r");
-        const char* type = xmlAttribute(attributes, {}, "t");
-        if (reference) row_.skipToColumn(columnOf(reference));
-        type_ = type ? type : "n";
+        type_ = CellType::number;
+        for (const char** attribute = attributes; *attribute != nullptr; attribute += 2) {
+            const std::string_view name(attribute[0]);
+            if (name == "r") row_.skipToColumn(columnOf(attribute[1]));
+            if (name == "t") type_ = cellTypeOf(attribute[1]);
+        }
         value_.clear();
-        text_.take();
+        text_.clear();
         inCell_ = true;
     }
     void endCell() {
         row_.addCell(cellText());
         inCell_ = inValue_ = inInline_ = false;
     }
-    std::string cellText() {
-        if (type_ == "inlineStr") return text_.take();
-        if (type_ == "s") {
+    // A view into the shared strings or this cell's own text.
+    std::string_view cellText() {
+        if (type_ == CellType::inlineString) return text_.text();
+        if (type_ == CellType::shared) {
             const std::int64_t index = indexOf(value_);
             if (index < 0 || static_cast<std::size_t>(index) >= shared_.size()) {
                 failed_ = true;
@@ -224,17 +246,21 @@ private:
             }
             return shared_[static_cast<std::size_t>(index)];
         }
-        if (type_ == "b") return value_.empty() ? "" : value_ == "0" ? "FALSE" : "TRUE";
-        if (type_ == "n") return storedNumberText(value_);
-        return value_;  // formula strings, error codes, dates
+        if (type_ == CellType::boolean) return value_.empty() ? "" : value_ == "0" ? "FALSE" : "TRUE";
+        if (type_ == CellType::number && value_.find_first_of(".eE") != std::string::npos) {
+            number_ = storedNumberText(value_);
+            return number_;
+        }
+        return value_;  // plain numbers, formula strings, error codes, dates
     }
 
     const std::vector<std::string>& shared_;
     SheetTextBuilder builder_;
     SheetRow row_;
     RichText text_;
-    std::string type_;
+    CellType type_ = CellType::number;
     std::string value_;
+    std::string number_;
     std::int64_t rowNumber_ = 0;
     bool inRow_ = false;
     bool inCell_ = false;
@@ -247,11 +273,11 @@ private:
 
 std::optional<SheetText> readXlsxSheet(const ZipArchive& archive, std::size_t rowWidth) {
     FirstSheetId first;
-    if (parseXmlPart(archive, kWorkbookPart, first) != XmlPartResult::done) return std::nullopt;
+    if (parsePart(archive, kWorkbookPart, first) != XmlPartResult::done) return std::nullopt;
     // A workbook without a sheet is an empty grid.
     if (first.id.empty()) return SheetText{};
     WorkbookRelations relations(first.id);
-    if (parseXmlPart(archive, kWorkbookRelations, relations) != XmlPartResult::done ||
+    if (parsePart(archive, kWorkbookRelations, relations) != XmlPartResult::done ||
         relations.sheetTarget.empty()) {
         return std::nullopt;
     }
@@ -259,9 +285,9 @@ std::optional<SheetText> readXlsxSheet(const ZipArchive& archive, std::size_t ro
     const std::string sharedPart = relations.sharedStringsTarget.empty()
                                        ? kDefaultSharedStrings
                                        : partPath(relations.sharedStringsTarget);
-    if (parseXmlPart(archive, sharedPart, shared) == XmlPartResult::unreadable) return std::nullopt;
+    if (parsePart(archive, sharedPart, shared) == XmlPartResult::unreadable) return std::nullopt;
     SheetCells cells(shared.strings, rowWidth);
-    if (parseXmlPart(archive, partPath(relations.sheetTarget), cells) != XmlPartResult::done) {
+    if (parsePart(archive, partPath(relations.sheetTarget), cells) != XmlPartResult::done) {
         return std::nullopt;
     }
     return std::move(cells).finish();

@@ -33,6 +33,21 @@ void XMLCALL onEnd(void* parser, const XML_Char* name) {
     handlerOf(parser).endElement(splitName(name));
 }
 
+XmlName splitWritten(const XML_Char* name) {
+    std::string_view whole(name);
+    const std::size_t colon = whole.find(':');
+    if (colon == std::string_view::npos) return {std::string_view(), whole};
+    return {whole.substr(0, colon), whole.substr(colon + 1)};
+}
+
+void XMLCALL onStartWritten(void* parser, const XML_Char* name, const XML_Char** attributes) {
+    handlerOf(parser).startElement(splitWritten(name), attributes);
+}
+
+void XMLCALL onEndWritten(void* parser, const XML_Char* name) {
+    handlerOf(parser).endElement(splitWritten(name));
+}
+
 void XMLCALL onCharacters(void* parser, const XML_Char* text, int length) {
     handlerOf(parser).characters(std::string_view(text, static_cast<std::size_t>(length)));
 }
@@ -59,12 +74,17 @@ const char* xmlAttribute(const char** attributes, std::string_view space,
 }
 
 XmlPartResult parseXmlPart(const ZipArchive& archive, const std::string& name,
-                           XmlHandler& handler) {
+                           XmlHandler& handler, XmlNaming naming) {
+    const bool namespaces = naming == XmlNaming::namespaces;
     std::unique_ptr<XML_ParserStruct, ParserFreer> parser(
-        XML_ParserCreateNS(nullptr, kSpaceSeparator));
+        namespaces ? XML_ParserCreateNS(nullptr, kSpaceSeparator) : XML_ParserCreate(nullptr));
     if (!parser) return XmlPartResult::unreadable;
     XML_Parser raw = parser.get();
-    XML_SetElementHandler(raw, onStart, onEnd);
+    if (namespaces) {
+        XML_SetElementHandler(raw, onStart, onEnd);
+    } else {
+        XML_SetElementHandler(raw, onStartWritten, onEndWritten);
+    }
     XML_SetCharacterDataHandler(raw, onCharacters);
     XML_SetEntityDeclHandler(raw, onEntityDeclaration);
     XML_UseParserAsHandlerArg(raw);

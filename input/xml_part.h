@@ -6,8 +6,8 @@
 
 #include "input/zip_archive.h"
 
-// One XML element name as the namespace-aware parser gives it: the
-// namespace URI and the local name, so a document may choose any prefixes.
+// One XML element name: the namespace URI (or, for names as written, the
+// prefix) and the local name.
 struct XmlName {
     std::string_view space;
     std::string_view local;
@@ -35,10 +35,16 @@ public:
 
 enum class XmlPartResult { done, missing, unreadable };
 
+// How element and attribute names reach the handler: with their namespace
+// URI, or as written, the prefix standing in the name's space. A handler
+// that only looks at local names takes them as written: resolving every
+// name's namespace costs a third of a large sheet's reading.
+enum class XmlNaming { namespaces, asWritten };
+
 // Streams one part of the archive through the parser into the handler. A
 // damaged zip entry, an entry past the unpack limit, malformed XML or a
 // failing handler all make the part unreadable.
 XmlPartResult parseXmlPart(const ZipArchive& archive, const std::string& name,
-                           XmlHandler& handler);
+                           XmlHandler& handler, XmlNaming naming = XmlNaming::namespaces);
 
 #endif
