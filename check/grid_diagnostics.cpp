@@ -1,5 +1,6 @@
 #include "check/grid_diagnostics.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -68,15 +69,18 @@ const char* foreignSeparator(std::string_view header, std::string_view secondLin
     return nullptr;
 }
 
-// The last line, counted from the header as 1, that holds more than commas.
-std::int64_t lastContentLine(const GridText& text) {
-    GridReader reader(text);
-    std::string line;
-    std::int64_t last = 0;
-    for (std::int64_t lineNumber = 1; reader.readLine(line); ++lineNumber) {
-        if (line.find_first_not_of(',') != std::string::npos) last = lineNumber;
+// The last line, counted from the header as 1, that holds more than
+// commas; 0 when there is none. Found from the end, so that a large grid is
+// not cut twice.
+std::int64_t lastContentLine(std::string_view text) {
+    std::size_t end = text.size();
+    for (; end > 0; --end) {
+        const char c = text[end - 1];
+        const bool lineEnd = c == '\n' || (c == '\r' && end < text.size() && text[end] == '\n');
+        if (c != ',' && !lineEnd) break;
     }
-    return last;
+    if (end == 0) return 0;
+    return 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
 }
 
 // Walks one of a workbook's ascending line lists along with the lines.
@@ -95,7 +99,7 @@ private:
 
 std::int64_t reportRows(const GridText& text, GridReader& reader, const GridShape& grid,
                         FindingsSection& section) {
-    const std::int64_t lastContent = lastContentLine(text);
+    const std::int64_t lastContent = lastContentLine(text.text());
     LineList withComma(text.linesWithComma);
     LineList withLineBreak(text.linesWithLineBreak);
     std::int64_t findings = 0;

@@ -123,6 +123,8 @@ TEST_F(GridDiagnostics, NamesTheFirstProblemOfEachRowWithItsLine) {
          kTrackHeader, participantLine2 + kEmptyRow},
         {"cleared track row", kParticipantHeader, kTrackHeader + ",\n\nArchery,0,3\n",
          trackLine2 + kEmptyRow},
+        {"cleared track row, saved on Windows", kParticipantHeader,
+         "Track,Min,Max\r\n,,\r\nArchery,0,3\r\n,,\r\n,\r\n", trackLine2 + kEmptyRow},
         {"no name", kParticipantHeader + ",F,7,Grace,Smith,Archery,Drama,Soccer,blank,blank,\n",
          kTrackHeader, participantLine2 + kNoName},
         {"only blanks as the name", kParticipantHeader + "   ,F,7,,,,,,,,\n" + kParticipantRow,
