@@ -78,11 +78,12 @@ int main(int argc, char** argv) {
                  "does.",
                  "mulvo-sort"};
     Options options;
-    app.add_option("--track-a", options.trackA, "the Track A grid (CSV)")
+    app.add_option("--track-a", options.trackA, "the Track A grid (CSV, .xlsx or .ods)")
         ->required()->type_name("FILE");
-    app.add_option("--track-b", options.trackB, "the Track B grid (CSV)")
+    app.add_option("--track-b", options.trackB, "the Track B grid (CSV, .xlsx or .ods)")
         ->required()->type_name("FILE");
-    app.add_option("--participants", options.participants, "the participant grid (CSV)")
+    app.add_option("--participants", options.participants,
+                   "the participant grid (CSV, .xlsx or .ods)")
         ->required()->type_name("FILE");
     app.add_option("--output", options.output,
                    "sort after a passing check and write the output grid to FILE")
