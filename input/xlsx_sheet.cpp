@@ -239,6 +239,7 @@ private:
     std::string_view cellText() {
         if (type_ == CellType::inlineString) return text_.text();
         if (type_ == CellType::shared) {
+            if (value_.empty()) return {};  // a styled cell that lost its text
             const std::int64_t index = indexOf(value_);
             if (index < 0 || static_cast<std::size_t>(index) >= shared_.size()) {
                 failed_ = true;

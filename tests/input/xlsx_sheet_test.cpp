@@ -38,6 +38,8 @@ TEST(XlsxSheetTest, CellTextByType) {
         {"<c r=\"A1\" s=\"3\"/><c r=\"B1\" t=\"inlineStr\"><is><t>x</t></is></c>", ",x"},
         {"<c r=\"A1\" t=\"inlineStr\"><is><t>x</t></is></c><c r=\"D1\"><v>4</v></c>", "x,,,4"},
         {"<c t=\"inlineStr\"><is><t>x</t></is></c><c><v>4</v></c>", "x,4"},
+        {"<c t=\"s\"/><c t=\"str\"><f>A1</f></c><c t=\"e\"><v>#REF!</v></c>", ",,#REF!"},
+        {"<c t=\"d\"><v>2026-07-01T00:00:00</v></c>", "2026-07-01T00:00:00"},
     };
     for (const auto& c : cases) {
         const GridFileReading reading = readXlsx(std::string("<row r=\"1\">") + c.cell + "</row>",
