@@ -17,7 +17,8 @@ TEST_F(UnicodePathTest, GridsInAFolderBeyondLatin1CheckAndSort) {
     choose(ID_TRACKBFILEBUTTON, folder + "/track_b.csv");
     choose(ID_PARTICIPANTFILEBUTTON, folder + "/participants.csv");
     choose(ID_FILECTRL, folder + "/sorted.csv");
-    EXPECT_EQ(runState().trackAfile.path(), folder + "/track_a.csv");  // UTF-8 bytes, as the file system has them
+    EXPECT_EQ(runState().trackAfile.path(),
+              folder + "/track_a.csv");  // UTF-8 bytes, as the file system has them
     EXPECT_EQ(runState().outputFile, folder + "/sorted.csv");
 
     click(ID_CHECKDATA);

@@ -20,8 +20,10 @@ protected:
         camp.canceledTrackAs = {{"Eco", 5, 9}};
         camp.canceledTrackBs = {{"Eco", 0, 9}};
         buildCamp(tables, camp);
-        for (std::size_t i = 0; i < demandA.size(); ++i) tables.trackAs[i + 1].hasThisMany(demandA[i]);
-        for (std::size_t i = 0; i < demandB.size(); ++i) tables.trackBs[i + 1].hasThisMany(demandB[i]);
+        for (std::size_t i = 0; i < demandA.size(); ++i)
+            tables.trackAs[i + 1].hasThisMany(demandA[i]);
+        for (std::size_t i = 0; i < demandB.size(); ++i)
+            tables.trackBs[i + 1].hasThisMany(demandB[i]);
     }
 };
 

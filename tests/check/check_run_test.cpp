@@ -45,11 +45,12 @@ protected:
         return GridSource::fromBytes(readFile(fixturePath("check/fixtures/" + name)));
     }
     bool holdsAllTables() const {
-        return tables.campers && tables.adults && tables.trackAs && tables.trackBs && tables.canceledTrackAs && tables.canceledTrackBs;
+        return tables.campers && tables.adults && tables.trackAs && tables.trackBs &&
+               tables.canceledTrackAs && tables.canceledTrackBs;
     }
     bool holdsNoTables() const {
-        return !tables.campers && !tables.adults && !tables.trackAs && !tables.trackBs && !tables.canceledTrackAs &&
-               !tables.canceledTrackBs;
+        return !tables.campers && !tables.adults && !tables.trackAs && !tables.trackBs &&
+               !tables.canceledTrackAs && !tables.canceledTrackBs;
     }
 
     std::vector<std::pair<bool, std::string>> flushes;
@@ -71,7 +72,8 @@ TEST_F(CheckRun, PassingCheckHoldsTheCleanedTablesForTheSort) {
     EXPECT_TRUE(endsWith(state.terminalOutput, kPassed)) << state.terminalOutput;
     EXPECT_EQ(state.terminalOutput.find("the previous report"), std::string::npos);
     // Only advice was found: a should-cancel track and a repeated choice.
-    EXPECT_NE(state.terminalOutput.find("Cat has a duplicate track time selection."), std::string::npos);
+    EXPECT_NE(state.terminalOutput.find("Cat has a duplicate track time selection."),
+              std::string::npos);
     EXPECT_NE(state.terminalOutput.find("You probably should cancel the track A version of Drama."),
               std::string::npos);
     EXPECT_EQ(tables.numberOfCampers, 3);

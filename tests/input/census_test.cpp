@@ -23,8 +23,8 @@ std::ostream& operator<<(std::ostream& out, const Counts& c) {
 }
 
 Counts countsOf(const CampTables& tables) {
-    return {tables.numberOfCampers, tables.numberOfAdults, tables.numberOfTrackA, tables.numberOfCanceledTrackA,
-            tables.numberOfTrackB, tables.numberOfCanceledTrackB};
+    return {tables.numberOfCampers,        tables.numberOfAdults, tables.numberOfTrackA,
+            tables.numberOfCanceledTrackA, tables.numberOfTrackB, tables.numberOfCanceledTrackB};
 }
 
 }  // namespace

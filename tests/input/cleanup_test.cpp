@@ -59,8 +59,8 @@ TEST_F(Cleanup, RemovesTrailingBlanksFromChoicesAndChangedChoicesOnly) {
 
 TEST_F(Cleanup, TrimsTrackNamesAndDropsTheCanceledMark) {
     tables.trackAs = tracksNamed({"Archery  ", " Archery", "   ", "Art\t ", "Dr ama"});
-    tables.canceledTrackBs = tracksNamed({"*Archery", "*Archery ", "* Archery", "Archery*", "\n*Art",
-                                 "*", "#Drama "});
+    tables.canceledTrackBs =
+        tracksNamed({"*Archery", "*Archery ", "* Archery", "Archery*", "\n*Art", "*", "#Drama "});
     tables.trackBs = tracksNamed({"Soccer "});
     const track* open = tables.trackAs.get();
     const track* canceled = tables.canceledTrackBs.get();
@@ -95,7 +95,8 @@ TEST_F(Cleanup, EndingBlanksDropsOnlyEmptyOrLineFeedOnlyEnds) {
         tables.trackBs = tracksNamed(c.names);
         tables.campers = campersNamed(c.names);
         tables.adults = campersNamed(c.names);
-        tables.numberOfTrackA = tables.numberOfTrackB = tables.numberOfCampers = tables.numberOfAdults = count;
+        tables.numberOfTrackA = tables.numberOfTrackB = tables.numberOfCampers =
+            tables.numberOfAdults = count;
         tables.numberOfCanceledTrackA = tables.numberOfCanceledTrackB = count;
         endingBlanks(tables);
         EXPECT_EQ(tables.numberOfTrackA, c.kept) << count;
@@ -126,8 +127,10 @@ TEST_F(Cleanup, EndingBlanksHasNoSweepLimitAndTablesTrimApart) {
 
 TEST_F(Cleanup, AnyLinesBlankNamesEachGridOnceInOrder) {
     const std::string head = "\nChecking for blank lines in data ...\n-----------------------\n";
-    const std::string bulletA = "\xE2\x80\xA2 Please open the track A grid and delete the empty line.\n";
-    const std::string bulletB = "\xE2\x80\xA2 Please open the track B grid and delete the empty line.\n";
+    const std::string bulletA =
+        "\xE2\x80\xA2 Please open the track A grid and delete the empty line.\n";
+    const std::string bulletB =
+        "\xE2\x80\xA2 Please open the track B grid and delete the empty line.\n";
     const std::string bulletP =
         "\xE2\x80\xA2 Please open the participant grid and delete the empty line.\n";
     struct Case {
@@ -139,7 +142,12 @@ TEST_F(Cleanup, AnyLinesBlankNamesEachGridOnceInOrder) {
         {{"", "Art"}, {}, {""}, {}, 0, head + "No blank lines found. Good job!"},
         {{"\nArt", "\n\nBow"}, {"Art"}, {"Ann"}, {}, 1, head + bulletA},
         {{"Art"}, {"Art", "x\ny"}, {"Ann"}, {}, 1, head + bulletB},
-        {{"\nArt"}, {"\nArt"}, {"\nAnn", "\nBen"}, {"\nDee"}, 3, head + bulletA + bulletB + bulletP},
+        {{"\nArt"},
+         {"\nArt"},
+         {"\nAnn", "\nBen"},
+         {"\nDee"},
+         3,
+         head + bulletA + bulletB + bulletP},
         {{"Art"}, {"Art"}, {"Ann"}, {"\nDee"}, 1, head + bulletP},  // adults are looked at too
         {{"Art"}, {"Art"}, {"Ann", "\nBen"}, {"\nDee"}, 1, head + bulletP},
         {{"Art"}, {"Art"}, {"Ann\r"}, {}, 0, head + "No blank lines found. Good job!"},
@@ -200,7 +208,8 @@ TEST_F(CleanupOfLoadedGrids, EmptyLinesAreTrimmedAtTheEndAndReportedInside) {
         useGrids(state, kParticipantHeader + c.participants, kTrackHeader + c.trackA, kTrackHeader);
         int blankGrids = countLoadAndClean(state);
         EXPECT_EQ(namesOf(tables.trackAs.get(), tables.numberOfTrackA), c.open) << c.trackA;
-        EXPECT_EQ(namesOf(tables.campers.get(), tables.numberOfCampers), c.campers) << c.participants;
+        EXPECT_EQ(namesOf(tables.campers.get(), tables.numberOfCampers), c.campers)
+            << c.participants;
         EXPECT_EQ(blankGrids, int(c.trackAReported) + int(c.participantsReported));
         const std::string report = takeReport();
         EXPECT_EQ(report.find("track A grid") != std::string::npos, c.trackAReported);
@@ -209,9 +218,11 @@ TEST_F(CleanupOfLoadedGrids, EmptyLinesAreTrimmedAtTheEndAndReportedInside) {
 }
 
 TEST_F(CleanupOfLoadedGrids, CanceledRowAfterAnEmptyLineKeepsItsMarkUnreported) {
-    useGrids(state, kParticipantHeader, kTrackHeader + "Archery,4,12\n\n*Drama,3,9\n", kTrackHeader);
+    useGrids(state, kParticipantHeader, kTrackHeader + "Archery,4,12\n\n*Drama,3,9\n",
+             kTrackHeader);
     EXPECT_EQ(countLoadAndClean(state), 0);
-    EXPECT_EQ(namesOf(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA), (Names{"*Drama"}));
+    EXPECT_EQ(namesOf(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA),
+              (Names{"*Drama"}));
     EXPECT_EQ(namesOf(tables.trackAs.get(), tables.numberOfTrackA), (Names{"Archery"}));
 }
 
@@ -220,11 +231,17 @@ TEST_F(CleanupOfLoadedGrids, WindowsGridsCleanUpLikeAnyOther) {
     state.trackAfile = fixturePath("input/fixtures/track_a_windows.csv");
     state.trackBfile = fixturePath("input/fixtures/track_b_windows.csv");
     EXPECT_EQ(countLoadAndClean(state), 0);
-    EXPECT_EQ(namesOf(tables.trackAs.get(), tables.numberOfTrackA), (Names{"Archery", "Caf\xE9", "Soccer"}));
-    EXPECT_EQ(namesOf(tables.trackBs.get(), tables.numberOfTrackB), (Names{"Caf\xE9", "Drama", "Soccer"}));
-    EXPECT_EQ(namesOf(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA), (Names{"Drama"}));
-    EXPECT_EQ(namesOf(tables.canceledTrackBs.get(), tables.numberOfCanceledTrackB), (Names{"Archery"}));
-    EXPECT_EQ(namesOf(tables.campers.get(), tables.numberOfCampers), (Names{"Ren\xE9" "e", "Tom\rTim"}));
+    EXPECT_EQ(namesOf(tables.trackAs.get(), tables.numberOfTrackA),
+              (Names{"Archery", "Caf\xE9", "Soccer"}));
+    EXPECT_EQ(namesOf(tables.trackBs.get(), tables.numberOfTrackB),
+              (Names{"Caf\xE9", "Drama", "Soccer"}));
+    EXPECT_EQ(namesOf(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA),
+              (Names{"Drama"}));
+    EXPECT_EQ(namesOf(tables.canceledTrackBs.get(), tables.numberOfCanceledTrackB),
+              (Names{"Archery"}));
+    EXPECT_EQ(namesOf(tables.campers.get(), tables.numberOfCampers), (Names{"Ren\xE9"
+                                                                            "e",
+                                                                            "Tom\rTim"}));
     EXPECT_EQ(tables.campers[1].currentTrackA(), "Archery");
     EXPECT_EQ(tables.campers[2].getC2(), "Drama");
     EXPECT_EQ(namesOf(tables.adults.get(), tables.numberOfAdults), (Names{"Mr. M\xFCller"}));

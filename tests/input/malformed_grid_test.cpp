@@ -83,6 +83,7 @@ TEST_F(MalformedGrid, MillionEmptyLinesAreCountedAndTrimmedAway) {
     EXPECT_EQ(tables.numberOfTrackB, 0);
     ASSERT_EQ(tables.numberOfCanceledTrackB, 1);
     // The clean-up takes the first line feed for the mark.
-    EXPECT_EQ(tables.canceledTrackBs[1].name(), std::string(emptyLines.size() - 1, '\n') + "*Drama");
+    EXPECT_EQ(tables.canceledTrackBs[1].name(),
+              std::string(emptyLines.size() - 1, '\n') + "*Drama");
     EXPECT_EQ(takeReport().substr(0, 20), "Loading participants");
 }

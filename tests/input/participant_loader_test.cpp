@@ -134,8 +134,10 @@ TEST_F(ParticipantLoader, WindowsGridLoadsAsItsLineFeedTwin) {
         ASSERT_EQ(census(state), 0);
         tables.createTables();
         loadCampers(readGrids(state).participants, tables, window);
-        for (int i = 1; i <= tables.numberOfCampers; ++i) loaded[run].push_back(fieldsOf(tables.campers[i]));
-        for (int i = 1; i <= tables.numberOfAdults; ++i) loaded[run].push_back(fieldsOf(tables.adults[i]));
+        for (int i = 1; i <= tables.numberOfCampers; ++i)
+            loaded[run].push_back(fieldsOf(tables.campers[i]));
+        for (int i = 1; i <= tables.numberOfAdults; ++i)
+            loaded[run].push_back(fieldsOf(tables.adults[i]));
         ++run;
     }
     EXPECT_EQ(loaded[0], loaded[1]);

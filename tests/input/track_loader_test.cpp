@@ -84,7 +84,8 @@ TEST_F(TrackLoader, ReadsNamesAndNumbersAsWritten) {
     for (const auto& c : cases) {
         load(c.rows, "");
         EXPECT_EQ(tracksOf(tables.trackAs.get(), tables.numberOfTrackA), c.open) << c.rows;
-        EXPECT_EQ(tracksOf(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA), c.canceled) << c.rows;
+        EXPECT_EQ(tracksOf(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA), c.canceled)
+            << c.rows;
     }
 }
 

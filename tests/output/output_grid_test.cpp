@@ -27,8 +27,8 @@ protected:
 
 TEST_F(OutputGrid, WritesCampersThenAdultsWithNoLineEndAfterTheLastRow) {
     makeTables(2, 1);
-    tables.campers[1].addNewCamper(" Ann ", "F", "7", "Grace", "Smith", "Art", "Bow", "blank", "Drama",
-                            "Eco");
+    tables.campers[1].addNewCamper(" Ann ", "F", "7", "Grace", "Smith", "Art", "Bow", "blank",
+                                   "Drama", "Eco");
     tables.campers[1].bumpTrackA(0);
     tables.campers[1].bumpTrackB(1);
     tables.campers[2].addNewCamper("Ben", "M", "8", "Hope", "Jones", "Canoe", "Art", "Bow", "Drama",
@@ -69,7 +69,8 @@ TEST_F(OutputGrid, UnwritableDestinationIsReportedAndLeftAlone) {
         SCOPED_TRACE(c.what);
         resetRunState();
         makeTables(1, 0);
-        tables.campers[1].addNewCamper("Ann", "F", "7", "", "", "Art", "Bow", "Canoe", "Drama", "Eco");
+        tables.campers[1].addNewCamper("Ann", "F", "7", "", "", "Art", "Bow", "Canoe", "Drama",
+                                       "Eco");
         state.outputFile = c.destination;
 
         EXPECT_FALSE(write());

@@ -72,10 +72,11 @@ TEST_F(BestAssignment, CampsWithSlotOnlyTracksPutEveryCamperOnARealTrackInBothSl
 
 TEST_F(BestAssignment, TrackListedTwiceCountsEveryCamperOnTheNameInEachEntry) {
     // The recount puts each Art camper in both entries: exactly 2 fit both.
-    buildCamp(tables, campOf({wanting("Ann", "art", "Bow", "Cook"), wanting("Ben", "art", "Bow", "Cook"),
-                      wanting("Cat", "art", "Bow", "Cook")},
-                     {{"Art", 2, 5}, {"ART", 0, 2}, {"Cook", 0, 9}},
-                     {{"Bow", 0, 9}, {"Cook", 0, 9}}));
+    buildCamp(
+        tables,
+        campOf({wanting("Ann", "art", "Bow", "Cook"), wanting("Ben", "art", "Bow", "Cook"),
+                wanting("Cat", "art", "Bow", "Cook")},
+               {{"Art", 2, 5}, {"ART", 0, 2}, {"Cook", 0, 9}}, {{"Bow", 0, 9}, {"Cook", 0, 9}}));
 
     solve();
 
@@ -117,8 +118,8 @@ TEST_F(BestAssignment, ReportsTheFewestUnmetWhenNoAssignmentMeetsEverything) {
 }
 
 TEST_F(BestAssignment, CamperWithoutATrackGetsBlankWithNoPoints) {
-    buildCamp(tables, campOf({wanting("Ann", "Art", "Bow"), wanting("Ben", "Bow", "Art")}, {{"Art", 0, 1}},
-                     {{"Bow", 0, 9}}));
+    buildCamp(tables, campOf({wanting("Ann", "Art", "Bow"), wanting("Ben", "Bow", "Art")},
+                             {{"Art", 0, 1}}, {{"Bow", 0, 9}}));
     tables.campers[2].bumpTrackA(3);  // points left from anything earlier are replaced
 
     solve();

@@ -47,7 +47,8 @@ inline long long entryUnmet(const track& t, long long count) {
     return std::max(0LL, t.min() - count) + std::max(0LL, count - t.max());
 }
 
-inline long long tableUnmet(const track* tracks, int entries, const std::vector<long long>& counts) {
+inline long long tableUnmet(const track* tracks, int entries,
+                            const std::vector<long long>& counts) {
     long long unmet = 0;
     for (int t = 1; t <= entries; ++t) unmet += entryUnmet(tracks[t], counts[t]);
     return unmet;
@@ -160,16 +161,21 @@ inline RawScore rawScore(const CampTables& tables) {
     const track* trackAs = tables.trackAs.get();
     const track* trackBs = tables.trackBs.get();
     RawScore score;
-    std::vector<long long> countA(tables.numberOfTrackA + 1, 0), countB(tables.numberOfTrackB + 1, 0);
+    std::vector<long long> countA(tables.numberOfTrackA + 1, 0),
+        countB(tables.numberOfTrackB + 1, 0);
     for (int i = 1; i <= tables.numberOfCampers; ++i) {
         score.happy += tables.campers[i].happyPoints();
-        score.unmet +=
-            (tables.campers[i].currentTrackA() == "blank") + (tables.campers[i].currentTrackB() == "blank");
-        for (int t : entriesNamed(tables.campers[i].currentTrackA(), trackAs, tables.numberOfTrackA)) ++countA[t];
-        for (int t : entriesNamed(tables.campers[i].currentTrackB(), trackBs, tables.numberOfTrackB)) ++countB[t];
+        score.unmet += (tables.campers[i].currentTrackA() == "blank") +
+                       (tables.campers[i].currentTrackB() == "blank");
+        for (int t :
+             entriesNamed(tables.campers[i].currentTrackA(), trackAs, tables.numberOfTrackA))
+            ++countA[t];
+        for (int t :
+             entriesNamed(tables.campers[i].currentTrackB(), trackBs, tables.numberOfTrackB))
+            ++countB[t];
     }
-    score.unmet +=
-        tableUnmet(trackAs, tables.numberOfTrackA, countA) + tableUnmet(trackBs, tables.numberOfTrackB, countB);
+    score.unmet += tableUnmet(trackAs, tables.numberOfTrackA, countA) +
+                   tableUnmet(trackBs, tables.numberOfTrackB, countB);
     return score;
 }
 
@@ -181,8 +187,10 @@ inline std::string assignmentFaults(const CampTables& tables) {
     std::string faults;
     for (int i = 1; i <= tables.numberOfCampers; ++i) {
         const camper& c = tables.campers[i];
-        std::string a = slotFault(c, c.currentTrackA(), c.trackAPoints(), trackAs, tables.numberOfTrackA);
-        std::string b = slotFault(c, c.currentTrackB(), c.trackBPoints(), trackBs, tables.numberOfTrackB);
+        std::string a =
+            slotFault(c, c.currentTrackA(), c.trackAPoints(), trackAs, tables.numberOfTrackA);
+        std::string b =
+            slotFault(c, c.currentTrackB(), c.trackBPoints(), trackBs, tables.numberOfTrackB);
         if (!a.empty()) faults += c.name() + " Track A: " + a + "\n";
         if (!b.empty()) faults += c.name() + " Track B: " + b + "\n";
         if (c.currentTrackA() != "blank" && caseInsCompare(c.currentTrackA(), c.currentTrackB())) {

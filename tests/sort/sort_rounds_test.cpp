@@ -226,14 +226,18 @@ protected:
         tracksUpdate(tables);
     }
 
-    track* slotTable(char round) { return round == 'A' ? tables.trackAs.get() : tables.trackBs.get(); }
-    int slotEntries(char round) { return round == 'A' ? tables.numberOfTrackA : tables.numberOfTrackB; }
+    track* slotTable(char round) {
+        return round == 'A' ? tables.trackAs.get() : tables.trackBs.get();
+    }
+    int slotEntries(char round) {
+        return round == 'A' ? tables.numberOfTrackA : tables.numberOfTrackB;
+    }
 
     std::vector<Placement> placements() {
         std::vector<Placement> result;
         for (int i = 1; i <= tables.numberOfCampers; ++i) {
-            result.push_back(
-                {tables.campers[i].currentTrackA(), tables.campers[i].currentTrackB(), tables.campers[i].happyPoints()});
+            result.push_back({tables.campers[i].currentTrackA(), tables.campers[i].currentTrackB(),
+                              tables.campers[i].happyPoints()});
         }
         return result;
     }

@@ -39,8 +39,8 @@ protected:
 
     void expectTablesReleased() {
         EXPECT_FALSE(state.checkSuccess());
-        EXPECT_FALSE(tables.campers || tables.adults || tables.trackAs || tables.trackBs || tables.canceledTrackAs ||
-                     tables.canceledTrackBs);
+        EXPECT_FALSE(tables.campers || tables.adults || tables.trackAs || tables.trackBs ||
+                     tables.canceledTrackAs || tables.canceledTrackBs);
     }
 
     std::vector<std::string> events;

@@ -32,7 +32,8 @@ TEST_F(Tallies, RecountMatchesCurrentTracksIgnoringLetterCaseOnly) {
 
     tracksUpdate(tables);
 
-    EXPECT_EQ(countsOf(tables.trackAs.get(), 3), (std::vector<int>{1, 1, 1}));  // listed twice: both
+    EXPECT_EQ(countsOf(tables.trackAs.get(), 3),
+              (std::vector<int>{1, 1, 1}));  // listed twice: both
     EXPECT_EQ(countsOf(tables.trackBs.get(), 2), (std::vector<int>{1, 0}));
     EXPECT_EQ(tables.canceledTrackAs[1].currentCount(), 7);
 }
