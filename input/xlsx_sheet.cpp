@@ -146,14 +146,16 @@ private:
     bool inItem_ = false;
 };
 
-// "B7" names column 2; a reference that is not one gives 0.
+// "B7" names column 2; a reference that is not one gives 0. Sheets have at
+// most three column letters (XFD).
 std::int64_t columnOf(const char* reference) {
     std::int64_t column = 0;
     int letters = 0;
-    for (; *reference >= 'A' && *reference <= 'Z'; ++reference, ++letters) {
+    for (; *reference >= 'A' && *reference <= 'Z'; ++reference) {
+        if (++letters > 3) return 0;
         column = column * 26 + (*reference - 'A' + 1);
     }
-    return letters >= 1 && letters <= 3 ? column : 0;
+    return column;
 }
 
 std::int64_t rowNumberOf(const char* text) {

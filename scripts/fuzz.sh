@@ -10,7 +10,8 @@ cmake --build build-fuzz -j"$(nproc)" --target grid_readers_fuzz workbook_fuzz
 mkdir -p build-fuzz/corpus build-fuzz/workbook-corpus
 ./build-fuzz/fuzz/grid_readers_fuzz -max_total_time="$seconds" -max_len=4096 -timeout=10 -artifact_prefix=build-fuzz/ \
   -rss_limit_mb=2048 build-fuzz/corpus fuzz/seeds
-# The saved workbooks are the seeds: the fuzzer starts from real zips.
+# The saved workbooks are the seeds: the fuzzer starts from real zips, and
+# from their grid parts stored uncompressed, so that its changes reach the XML.
 ./build-fuzz/fuzz/workbook_fuzz -max_total_time="$seconds" -max_len=32768 -timeout=10 \
   -artifact_prefix=build-fuzz/workbook- -rss_limit_mb=2048 build-fuzz/workbook-corpus \
-  tests/input/fixtures/workbooks
+  tests/input/fixtures/workbooks fuzz/workbook_seeds

@@ -40,6 +40,8 @@ TEST(XlsxSheetTest, CellTextByType) {
         {"<c t=\"inlineStr\"><is><t>x</t></is></c><c><v>4</v></c>", "x,4"},
         {"<c t=\"s\"/><c t=\"str\"><f>A1</f></c><c t=\"e\"><v>#REF!</v></c>", ",,#REF!"},
         {"<c t=\"d\"><v>2026-07-01T00:00:00</v></c>", "2026-07-01T00:00:00"},
+        // A reference past the last column is taken for none: the cell follows.
+        {"<c r=\"B1\"><v>1</v></c><c r=\"ZZZZZZZZZZZZZZZ1\"><v>2</v></c>", ",1,2"},
     };
     for (const auto& c : cases) {
         const GridFileReading reading = readXlsx(std::string("<row r=\"1\">") + c.cell + "</row>",
