@@ -2,18 +2,18 @@
 
 #include <utility>
 
-std::string camper::name() { return name_; }
-std::string camper::getGender() { return gender_; }
-std::string camper::getGrade() { return grade_; }
-std::string camper::getChurch() { return church_; }
-std::string camper::getBibleStudy() { return bibleStudy_; }
-std::string camper::getC1() { return c1_; }
-std::string camper::getC2() { return c2_; }
-std::string camper::getC3() { return c3_; }
-std::string camper::getC4() { return c4_; }
-std::string camper::getC5() { return c5_; }
-std::string camper::currentTrackA() { return currentTrackA_; }
-std::string camper::currentTrackB() { return currentTrackB_; }
+std::string camper::name() const { return name_; }
+std::string camper::getGender() const { return gender_; }
+std::string camper::getGrade() const { return grade_; }
+std::string camper::getChurch() const { return church_; }
+std::string camper::getBibleStudy() const { return bibleStudy_; }
+std::string camper::getC1() const { return c1_; }
+std::string camper::getC2() const { return c2_; }
+std::string camper::getC3() const { return c3_; }
+std::string camper::getC4() const { return c4_; }
+std::string camper::getC5() const { return c5_; }
+std::string camper::currentTrackA() const { return currentTrackA_; }
+std::string camper::currentTrackB() const { return currentTrackB_; }
 
 std::string camper::choice(int offset) {
     switch (offset) {
@@ -59,7 +59,7 @@ void camper::addNewCamper(std::string name, std::string gender, std::string grad
     trackBPoints_ = 0;
 }
 
-int camper::happyPoints() { return trackAPoints_ + trackBPoints_; }
+int camper::happyPoints() const { return trackAPoints_ + trackBPoints_; }
 
 void camper::setTrack(std::string key, std::string value) {
     if (key == "C1") {

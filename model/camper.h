@@ -7,18 +7,18 @@
 // tracks currently held. Texts are 8-bit byte strings, copied by value.
 class camper {
 public:
-    std::string name();
-    std::string getGender();
-    std::string getGrade();
-    std::string getChurch();
-    std::string getBibleStudy();
-    std::string getC1();
-    std::string getC2();
-    std::string getC3();
-    std::string getC4();
-    std::string getC5();
-    std::string currentTrackA();
-    std::string currentTrackB();
+    std::string name() const;
+    std::string getGender() const;
+    std::string getGrade() const;
+    std::string getChurch() const;
+    std::string getBibleStudy() const;
+    std::string getC1() const;
+    std::string getC2() const;
+    std::string getC3() const;
+    std::string getC4() const;
+    std::string getC5() const;
+    std::string currentTrackA() const;
+    std::string currentTrackB() const;
 
     // Choice (offset + 2); any offset outside 0..3 gives choice 5.
     std::string nextTrack(int offset);
@@ -31,7 +31,7 @@ public:
                       std::string church, std::string bibleStudy,
                       std::string c1, std::string c2, std::string c3,
                       std::string c4, std::string c5);
-    int happyPoints();
+    int happyPoints() const;
     // Key "C1".."C5", case-sensitive; "C1" also resets both current tracks.
     void setTrack(std::string key, std::string value);
 

@@ -21,8 +21,8 @@ struct WalkSlot {
     const char* letter;
     track* tracks;
     int entries;
-    std::string (camper::*slotTrack)();
-    std::string (camper::*otherTrack)();
+    std::string (camper::*slotTrack)() const;
+    std::string (camper::*otherTrack)() const;
     void (camper::*bump)(int);
     int highestFillThreshold;
     bool separationGuardsDonor;
