@@ -4,22 +4,24 @@
 
 #include "model/run_state.h"
 #include "output/atomic_file.h"
+#include "output/output_grid_row.h"
 
 namespace {
 
-const char* const kHeader =
-    "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,Choice 5,"
-    "Track A,Track B,Happy Number";
+std::string headerLine() {
+    std::string line;
+    for (const char* title : kOutputGridHeader) {
+        if (!line.empty()) line += ',';
+        line += title;
+    }
+    return line;
+}
 
 // Cells go out as the records hold them: the loaders split at commas, so a
 // cell holds none, and the organiser's spreadsheet reads the row back as is.
-void appendRow(std::string& grid, camper& c) {
-    const std::string cells[] = {c.name(),        c.getGender(),     c.getGrade(),
-                                 c.getChurch(),   c.getBibleStudy(), c.getC1(),
-                                 c.getC2(),       c.getC3(),         c.getC4(),
-                                 c.getC5(),       c.currentTrackA(), c.currentTrackB()};
+void appendRow(std::string& grid, const camper& c) {
     grid += '\n';
-    for (const std::string& cell : cells) {
+    for (const std::string& cell : outputGridTextCells(c)) {
         grid += cell;
         grid += ',';
     }
@@ -29,7 +31,7 @@ void appendRow(std::string& grid, camper& c) {
 // Rows are preceded, not followed, by a line end: the grid ends on its last
 // row.
 std::string gridText(camper* campers, camper* adults) {
-    std::string grid = kHeader;
+    std::string grid = headerLine();
     for (int c = 1; c <= numberOfCampers; ++c) appendRow(grid, campers[c]);
     for (int a = 1; a <= numberOfAdults; ++a) appendRow(grid, adults[a]);
     return grid;
