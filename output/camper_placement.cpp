@@ -8,29 +8,29 @@
 namespace {
 
 int choiceNaming(const camper& c, const std::string& trackName) {
-    const std::string choices[] = {c.getC1(), c.getC2(), c.getC3(), c.getC4(), c.getC5()};
-    for (int rank = 1; rank <= 5; ++rank) {
-        if (caseInsCompare(choices[rank - 1], trackName)) return rank;
+    for (int position = 1; position <= camper::kChoices; ++position) {
+        if (caseInsCompare(c.choiceAt(position), trackName)) return position;
     }
     return 0;
 }
 
 }  // namespace
 
-const track* slotTracks(const ResultsTables& tables, Slot slot) {
-    return slot == Slot::A ? tables.trackAs : tables.trackBs;
+const track* slotTracks(const CampTables& tables, Slot slot) {
+    return slot == Slot::A ? tables.trackAs.get() : tables.trackBs.get();
 }
 
-int slotTrackCount(const ResultsTables& tables, Slot slot) {
+int slotTrackCount(const CampTables& tables, Slot slot) {
     return slot == Slot::A ? tables.numberOfTrackA : tables.numberOfTrackB;
 }
 
-std::vector<Placement> placeCampers(const ResultsTables& tables, Slot slot) {
+std::vector<Placement> placeCampers(const CampTables& tables, Slot slot) {
     const TrackIndex open(slotTracks(tables, slot), slotTrackCount(tables, slot));
     std::vector<Placement> placements(static_cast<std::size_t>(tables.numberOfCampers) + 1);
     for (int c = 1; c <= tables.numberOfCampers; ++c) {
         const camper& held = tables.campers[c];
-        std::string assigned = slot == Slot::A ? held.currentTrackA() : held.currentTrackB();
+        const std::string assigned =
+            slot == Slot::A ? held.currentTrackA() : held.currentTrackB();
         Placement& placement = placements[static_cast<std::size_t>(c)];
         placement.entry = open.firstEntryOf(open.find(assigned));
         // The track's name and the assigned name meet, so either finds the

@@ -3,7 +3,9 @@
 
 #include <vector>
 
-#include "output/results_tables.h"
+#include "model/camp_tables.h"
+
+enum class Slot { A, B };
 
 // Where the sort left one camper in one slot.
 struct Placement {
@@ -18,10 +20,10 @@ struct Placement {
 
 // One placement per camper of the slot, indexed like the camper table
 // (entry 0 unused).
-std::vector<Placement> placeCampers(const ResultsTables& tables, Slot slot);
+std::vector<Placement> placeCampers(const CampTables& tables, Slot slot);
 
 // The slot's track table and its number of entries.
-const track* slotTracks(const ResultsTables& tables, Slot slot);
-int slotTrackCount(const ResultsTables& tables, Slot slot);
+const track* slotTracks(const CampTables& tables, Slot slot);
+int slotTrackCount(const CampTables& tables, Slot slot);
 
 #endif

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "model/run_state.h"
 #include "output/atomic_file.h"
 #include "output/output_grid_row.h"
 
@@ -30,17 +29,18 @@ void appendRow(std::string& grid, const camper& c) {
 
 // Rows are preceded, not followed, by a line end: the grid ends on its last
 // row.
-std::string gridText(camper* campers, camper* adults) {
+std::string gridText(const CampTables& tables) {
     std::string grid = headerLine();
-    for (int c = 1; c <= numberOfCampers; ++c) appendRow(grid, campers[c]);
-    for (int a = 1; a <= numberOfAdults; ++a) appendRow(grid, adults[a]);
+    for (int c = 1; c <= tables.numberOfCampers; ++c) appendRow(grid, tables.campers[c]);
+    for (int a = 1; a <= tables.numberOfAdults; ++a) appendRow(grid, tables.adults[a]);
     return grid;
 }
 
 }  // namespace
 
-bool writeCampersToFile(camper* campers, camper* adults) {
-    bool written = writeFileAtomically(outputFile, gridText(campers, adults));
+bool writeCampersToFile(const CampTables& tables, const std::string& outputFile,
+                        std::ostream& window) {
+    bool written = writeFileAtomically(outputFile, gridText(tables));
     window << (written ? "\nDone writing.\n"
                        : "\nOh snap! Couldn't write the output grid file. Fail.\n");
     return written;

@@ -5,7 +5,12 @@ const std::array<const char*, kOutputGridColumns> kOutputGridHeader = {
     "Choice 3", "Choice 4", "Choice 5", "Track A", "Track B",     "Happy Number"};
 
 std::array<std::string, kOutputGridColumns - 1> outputGridTextCells(const camper& c) {
-    return {c.name(),  c.getGender(), c.getGrade(), c.getChurch(),      c.getBibleStudy(),
-            c.getC1(), c.getC2(),     c.getC3(),    c.getC4(),          c.getC5(),
-            c.currentTrackA(),        c.currentTrackB()};
+    std::array<std::string, kOutputGridColumns - 1> cells = {
+        c.name(), c.getGender(), c.getGrade(), c.getChurch(), c.getBibleStudy()};
+    for (int position = 1; position <= camper::kChoices; ++position) {
+        cells[static_cast<std::size_t>(4 + position)] = c.choiceAt(position);
+    }
+    cells[10] = c.currentTrackA();
+    cells[11] = c.currentTrackB();
+    return cells;
 }

@@ -14,7 +14,7 @@ void writeRow(SheetWriter& cells, lxw_row_t row, const camper& c) {
 }  // namespace
 
 bool writeOutputGridSheet(lxw_worksheet* sheet, const WorkbookFormats& formats,
-                          const ResultsTables& tables) {
+                          const CampTables& tables) {
     SheetWriter cells(sheet, kOutputGridColumns);
     for (lxw_col_t column = 0; column < kOutputGridColumns; ++column) {
         cells.text(0, column, kOutputGridHeader[column], formats.header);

@@ -19,7 +19,7 @@ WorkbookFormats makeFormats(lxw_workbook* workbook) {
     return formats;
 }
 
-bool writeSheets(lxw_workbook* workbook, const ResultsTables& tables,
+bool writeSheets(lxw_workbook* workbook, const CampTables& tables,
                  const SortFigures& figures) {
     WorkbookFormats formats = makeFormats(workbook);
     lxw_worksheet* grid = workbook_add_worksheet(workbook, "Output grid");
@@ -43,7 +43,7 @@ bool writeSheets(lxw_workbook* workbook, const ResultsTables& tables,
            written;
 }
 
-bool produceWorkbook(const std::string& path, const ResultsTables& tables,
+bool produceWorkbook(const std::string& path, const CampTables& tables,
                      const SortFigures& figures) {
     // Rows go to disk as they are written instead of piling up in memory: a
     // big camp's workbook holds millions of cells.
@@ -58,7 +58,7 @@ bool produceWorkbook(const std::string& path, const ResultsTables& tables,
 
 }  // namespace
 
-WriteStatus writeResultsWorkbook(const ResultsTables& tables, const SortFigures& figures,
+WriteStatus writeResultsWorkbook(const CampTables& tables, const SortFigures& figures,
                                  const std::string& destination) {
     return writeFileAtomicallyWith(destination, [&](const std::string& tempPath) {
         return produceWorkbook(tempPath, tables, figures);

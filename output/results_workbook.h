@@ -4,14 +4,15 @@
 #include <string>
 
 #include "output/atomic_file.h"
-#include "output/results_tables.h"
+#include "model/camp_tables.h"
+#include "output/sort_figures.h"
 
 // The sort's results as one Excel workbook at destination: "Output grid"
 // (the CSV grid's rows), "Track A rosters" and "Track B rosters" (a printed
 // page per track) and "Summary" (how well the sort went, with charts). The
 // workbook is made beside the destination and replaces it only once
 // complete; on failure the destination is left as it was.
-WriteStatus writeResultsWorkbook(const ResultsTables& tables, const SortFigures& figures,
+WriteStatus writeResultsWorkbook(const CampTables& tables, const SortFigures& figures,
                                  const std::string& destination);
 
 // Whether a destination asks for the workbook: its name ends in ".xlsx", in

@@ -34,7 +34,7 @@ bool listedBefore(const camper* campers, int a, int b) {
 
 // Campers per block: index 0 holds those no running track holds, index t
 // those under open track t, each sorted by name.
-std::vector<std::vector<int>> blocksOf(const ResultsTables& tables, int trackCount,
+std::vector<std::vector<int>> blocksOf(const CampTables& tables, int trackCount,
                                        const std::vector<Placement>& placements) {
     std::vector<std::vector<int>> blocks(static_cast<std::size_t>(trackCount) + 1);
     for (int c = 1; c <= tables.numberOfCampers; ++c) {
@@ -43,7 +43,7 @@ std::vector<std::vector<int>> blocksOf(const ResultsTables& tables, int trackCou
     }
     for (std::vector<int>& block : blocks) {
         std::sort(block.begin(), block.end(), [&tables](int a, int b) {
-            return listedBefore(tables.campers, a, b);
+            return listedBefore(tables.campers.get(), a, b);
         });
     }
     return blocks;
@@ -61,7 +61,7 @@ std::string countLine(std::size_t campers, const track* open) {
 class RosterWriter {
 public:
     RosterWriter(lxw_worksheet* sheet, const WorkbookFormats& formats,
-                 const ResultsTables& tables, const std::vector<Placement>& placements)
+                 const CampTables& tables, const std::vector<Placement>& placements)
         : cells_(sheet, kColumnCount), formats_(formats), tables_(tables),
           placements_(placements) {}
 
@@ -105,7 +105,7 @@ private:
 
     SheetWriter cells_;
     const WorkbookFormats& formats_;
-    const ResultsTables& tables_;
+    const CampTables& tables_;
     const std::vector<Placement>& placements_;
     lxw_row_t row_ = 0;
     std::vector<lxw_row_t> pageBreaks_;
@@ -114,7 +114,7 @@ private:
 }  // namespace
 
 bool writeRosterSheet(lxw_worksheet* sheet, const WorkbookFormats& formats,
-                      const ResultsTables& tables, Slot slot,
+                      const CampTables& tables, Slot slot,
                       const std::vector<Placement>& placements) {
     const track* tracks = slotTracks(tables, slot);
     int trackCount = slotTrackCount(tables, slot);

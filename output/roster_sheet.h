@@ -10,7 +10,7 @@
 // campers no running track holds, each block printing on a page of its own.
 // Returns whether every cell was taken.
 bool writeRosterSheet(lxw_worksheet* sheet, const WorkbookFormats& formats,
-                      const ResultsTables& tables, Slot slot,
+                      const CampTables& tables, Slot slot,
                       const std::vector<Placement>& placements);
 
 #endif

@@ -64,7 +64,7 @@ void writeChoiceTable(SheetWriter& cells, const WorkbookFormats& formats,
 }
 
 void writeHappyTable(SheetWriter& cells, const WorkbookFormats& formats,
-                     const ResultsTables& tables) {
+                     const CampTables& tables) {
     header(cells, kHappyTable, {"Happy Number", "Campers"}, formats);
     std::vector<int> campers(kHighestHappyNumber + 1, 0);
     for (int c = 1; c <= tables.numberOfCampers; ++c) {
@@ -80,7 +80,7 @@ void writeHappyTable(SheetWriter& cells, const WorkbookFormats& formats,
 
 // Returns the number of tracks listed.
 int writeTrackTable(SheetWriter& cells, const WorkbookFormats& formats,
-                    const ResultsTables& tables) {
+                    const CampTables& tables) {
     header(cells, kTrackTable, {"Slot", "Track", "Minimum", "Maximum", "Final count"}, formats);
     lxw_row_t row = kTrackTable + 1;
     for (Slot slot : {Slot::A, Slot::B}) {
@@ -155,7 +155,7 @@ ChoiceCounts countChoices(const std::vector<Placement>& placements) {
 }
 
 bool writeSummarySheet(lxw_workbook* workbook, lxw_worksheet* sheet,
-                       const WorkbookFormats& formats, const ResultsTables& tables,
+                       const WorkbookFormats& formats, const CampTables& tables,
                        const SortFigures& figures, const SlotPlacements& placements) {
     SheetWriter cells(sheet, 5);
     writeFigures(cells, figures);

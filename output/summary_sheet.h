@@ -5,6 +5,7 @@
 
 #include "output/camper_placement.h"
 #include "output/sheet_writer.h"
+#include "output/sort_figures.h"
 
 // How many campers got which of their choices in a slot: index 1 to 5 the
 // choice, index 0 "None of the five" (no open track of the slot, or one the
@@ -21,7 +22,7 @@ struct SlotPlacements {
 // choice, the Happy Numbers, and every open track's final count, with a
 // chart beside each table. Returns whether every cell was taken.
 bool writeSummarySheet(lxw_workbook* workbook, lxw_worksheet* sheet,
-                       const WorkbookFormats& formats, const ResultsTables& tables,
+                       const WorkbookFormats& formats, const CampTables& tables,
                        const SortFigures& figures, const SlotPlacements& placements);
 
 #endif

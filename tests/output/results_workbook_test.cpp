@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "model/report_drain.h"
-#include "model/run_state.h"
 #include "output/output_grid.h"
 #include "test_support.h"
 #include "workbook_reader.h"
@@ -13,13 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A sorted camp held in plain vectors, entry 0 unused like the run state's
-// tables.
+// A sorted camp, collected record by record and then made into tables as a
+// check and a sort would leave them.
 struct SortedCamp {
-    std::vector<camper> campers{1};
-    std::vector<camper> adults{1};
-    std::vector<track> trackAs{1};
-    std::vector<track> trackBs{1};
+    std::vector<camper> campers;
+    std::vector<camper> adults;
+    std::vector<track> trackAs;
+    std::vector<track> trackBs;
 
     camper& add(const std::string& name, const std::string& grade,
                 std::vector<std::string> choices, const std::string& a, int pointsA,
@@ -38,11 +37,22 @@ struct SortedCamp {
         slot.back().addNewTrack(name, min, max);
         slot.back().hasThisMany(count);
     }
-    ResultsTables tables() const {
-        return {campers.data(), static_cast<int>(campers.size()) - 1,
-                adults.data(),  static_cast<int>(adults.size()) - 1,
-                trackAs.data(), static_cast<int>(trackAs.size()) - 1,
-                trackBs.data(), static_cast<int>(trackBs.size()) - 1};
+    template <typename Record>
+    static void copyInto(Record* table, const std::vector<Record>& records) {
+        for (std::size_t i = 0; i < records.size(); ++i) table[i + 1] = records[i];
+    }
+    CampTables tables() const {
+        CampTables made;
+        made.numberOfCampers = static_cast<int>(campers.size());
+        made.numberOfAdults = static_cast<int>(adults.size());
+        made.numberOfTrackA = static_cast<int>(trackAs.size());
+        made.numberOfTrackB = static_cast<int>(trackBs.size());
+        made.createTables();
+        copyInto(made.campers.get(), campers);
+        copyInto(made.adults.get(), adults);
+        copyInto(made.trackAs.get(), trackAs);
+        copyInto(made.trackBs.get(), trackBs);
+        return made;
     }
 };
 
@@ -155,11 +165,9 @@ TEST_F(ResultsWorkbook, HasTheFourSheetsInOrder) {
 
 TEST_F(ResultsWorkbook, OutputGridHoldsTheCsvGridsCells) {
     SortedCamp camp = mixedCamp();
-    outputFile = dir.path() + "/grid.csv";
-    numberOfCampers = camp.tables().numberOfCampers;
-    numberOfAdults = camp.tables().numberOfAdults;
-    ASSERT_TRUE(writeCampersToFile(camp.campers.data(), camp.adults.data()));
-    std::vector<std::vector<std::string>> csv = csvRows(readFile(outputFile));
+    std::string csvPath = dir.path() + "/grid.csv";
+    ASSERT_TRUE(writeCampersToFile(camp.tables(), csvPath, window));
+    std::vector<std::vector<std::string>> csv = csvRows(readFile(csvPath));
     ASSERT_EQ(csv.size(), 7u);
 
     Workbook book = write(camp, {0, "1"});
