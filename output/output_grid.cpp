@@ -41,7 +41,11 @@ std::string gridText(const CampTables& tables) {
 bool writeCampersToFile(const CampTables& tables, const std::string& outputFile,
                         std::ostream& window) {
     bool written = writeFileAtomically(outputFile, gridText(tables));
+    reportOutputWritten(written, window);
+    return written;
+}
+
+void reportOutputWritten(bool written, std::ostream& window) {
     window << (written ? "\nDone writing.\n"
                        : "\nOh snap! Couldn't write the output grid file. Fail.\n");
-    return written;
 }

@@ -178,6 +178,15 @@ bool WorkbookSheet::isNumberAt(int row, int column) const {
     return found != cells.end() && found->second.isNumber;
 }
 
+std::string WorkbookSheet::joinedRows(int columns) const {
+    std::string rows;
+    for (int r = 0; r <= lastRow; ++r) {
+        if (r > 0) rows += '\n';
+        for (int c = 0; c < columns; ++c) rows += (c > 0 ? "," : "") + at(r, c);
+    }
+    return rows;
+}
+
 const WorkbookSheet* Workbook::sheet(const std::string& name) const {
     for (const WorkbookSheet& s : sheets) {
         if (s.name == name) return &s;

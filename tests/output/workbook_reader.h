@@ -31,6 +31,9 @@ struct WorkbookSheet {
     // Text or number text, "" for an empty cell.
     std::string at(int row, int column) const;
     bool isNumberAt(int row, int column) const;
+    // Every row's first `columns` cells joined by commas, the rows by line
+    // ends, as the CSV grid joins them.
+    std::string joinedRows(int columns) const;
 };
 
 struct Workbook {
