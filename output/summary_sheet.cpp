@@ -1,6 +1,8 @@
 #include "output/summary_sheet.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -11,17 +13,21 @@ const int kHighestHappyNumber = 8;
 const char* const kChoiceNames[] = {"1st choice", "2nd choice", "3rd choice",
                                     "4th choice", "5th choice"};
 
-// Where the tables start; the charts stand in column G, one below another.
+// Where the tables start. The two small charts stand one below the other
+// in column G, the track charts beside them in column O, so that a camp's
+// charts print on the sheet's first page.
 const lxw_row_t kChoiceTable = 3;
 const lxw_row_t kHappyTable = 11;
 const lxw_row_t kTrackTable = 22;
 const lxw_col_t kChartColumn = 6;
+const lxw_col_t kTrackChartColumn = 14;
 const lxw_row_t kChartRows = 16;  // a default chart's height and a gap
 
 // Pixels a bar chart needs per track (three bars) and for its title and axis.
 const double kBarPixelsPerTrack = 24;
 const double kBarChartFrame = 100;
 const double kDefaultChartHeight = 288;
+const double kRowPixels = 20;
 const double kTallestBarChart = 60;  // times the default height
 
 void header(SheetWriter& cells, lxw_row_t row, std::initializer_list<const char*> titles,
@@ -78,9 +84,9 @@ void writeHappyTable(SheetWriter& cells, const WorkbookFormats& formats,
     }
 }
 
-// Returns the number of tracks listed.
-int writeTrackTable(SheetWriter& cells, const WorkbookFormats& formats,
-                    const CampTables& tables) {
+// Returns how many tracks of each slot are listed, Track A's first.
+std::array<int, 2> writeTrackTable(SheetWriter& cells, const WorkbookFormats& formats,
+                                   const CampTables& tables) {
     header(cells, kTrackTable, {"Slot", "Track", "Minimum", "Maximum", "Final count"}, formats);
     lxw_row_t row = kTrackTable + 1;
     for (Slot slot : {Slot::A, Slot::B}) {
@@ -93,29 +99,35 @@ int writeTrackTable(SheetWriter& cells, const WorkbookFormats& formats,
             cells.number(row, 4, tracks[t].currentCount());
         }
     }
-    return static_cast<int>(row - kTrackTable - 1);
+    return {tables.numberOfTrackA, tables.numberOfTrackB};
 }
 
-// One series per column from..to of a table whose titles stand in
-// titleRow and whose categories in categoryColumn.
+// A chart of rows first..last of a table: one series per column from..to,
+// named by the table's column titles in titleRow, over the categories in
+// categoryColumn.
+struct ChartRange {
+    lxw_row_t titleRow, first, last;
+    lxw_col_t categoryColumn, from, to;
+};
+
 lxw_chart* tableChart(lxw_workbook* workbook, uint8_t type, const char* title,
-                      lxw_row_t titleRow, lxw_row_t lastRow, lxw_col_t categoryColumn,
-                      lxw_col_t from, lxw_col_t to) {
+                      const ChartRange& range) {
     lxw_chart* chart = workbook_add_chart(workbook, type);
     if (!chart) return nullptr;
     chart_title_set_name(chart, title);
-    for (lxw_col_t column = from; column <= to; ++column) {
+    for (lxw_col_t column = range.from; column <= range.to; ++column) {
         lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
-        chart_series_set_categories(series, kSheetName, titleRow + 1, categoryColumn, lastRow,
-                                    categoryColumn);
-        chart_series_set_values(series, kSheetName, titleRow + 1, column, lastRow, column);
-        chart_series_set_name_range(series, kSheetName, titleRow, column);
+        chart_series_set_categories(series, kSheetName, range.first, range.categoryColumn,
+                                    range.last, range.categoryColumn);
+        chart_series_set_values(series, kSheetName, range.first, column, range.last, column);
+        chart_series_set_name_range(series, kSheetName, range.titleRow, column);
     }
-    if (from == to) chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+    if (range.from == range.to) chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
     return chart;
 }
 
-void insertChart(SheetWriter& cells, lxw_row_t row, lxw_chart* chart, double yScale = 1) {
+void insertChart(SheetWriter& cells, lxw_row_t row, lxw_col_t column, lxw_chart* chart,
+                 double yScale = 1) {
     if (!chart) {
         cells.check(LXW_ERROR_MEMORY_MALLOC_FAILED);
         return;
@@ -123,24 +135,39 @@ void insertChart(SheetWriter& cells, lxw_row_t row, lxw_chart* chart, double ySc
     lxw_chart_options options = {};
     options.x_scale = 1;
     options.y_scale = yScale;
-    cells.check(worksheet_insert_chart_opt(cells.sheet(), row, kChartColumn, chart, &options));
+    cells.check(worksheet_insert_chart_opt(cells.sheet(), row, column, chart, &options));
 }
 
-void addCharts(lxw_workbook* workbook, SheetWriter& cells, int trackRows) {
-    insertChart(cells, kChoiceTable,
-                tableChart(workbook, LXW_CHART_COLUMN, "Choices met", kChoiceTable,
-                           kChoiceTable + 6, 0, 1, 2));
-    insertChart(cells, kChoiceTable + kChartRows,
-                tableChart(workbook, LXW_CHART_COLUMN, "Happy Numbers", kHappyTable,
-                           kHappyTable + kHighestHappyNumber + 1, 0, 1, 1));
-    if (trackRows == 0) return;
-    lxw_chart* counts = tableChart(workbook, LXW_CHART_BAR, "Final counts", kTrackTable,
-                                   kTrackTable + static_cast<lxw_row_t>(trackRows), 1, 2, 4);
+// One bar chart per slot, so that a track offered in both slots is never
+// two bars of one name. Returns the row below the chart.
+lxw_row_t addTrackChart(lxw_workbook* workbook, SheetWriter& cells, Slot slot,
+                        lxw_row_t firstTrackRow, int tracks, lxw_row_t chartRow) {
+    if (tracks == 0) return chartRow;
+    lxw_chart* counts = tableChart(
+        workbook, LXW_CHART_BAR, slot == Slot::A ? "Track A final counts" : "Track B final counts",
+        {kTrackTable, firstTrackRow, firstTrackRow + static_cast<lxw_row_t>(tracks) - 1, 1, 2, 4});
     // Tracks read top to bottom, in the table's order.
     if (counts) chart_axis_set_reverse(counts->y_axis);
-    double height = kBarChartFrame + kBarPixelsPerTrack * trackRows;
-    insertChart(cells, kChoiceTable + 2 * kChartRows, counts,
-                std::min(kTallestBarChart, std::max(1.0, height / kDefaultChartHeight)));
+    double scale = std::min(kTallestBarChart,
+                            std::max(1.0, (kBarChartFrame + kBarPixelsPerTrack * tracks) /
+                                              kDefaultChartHeight));
+    insertChart(cells, chartRow, kTrackChartColumn, counts, scale);
+    return chartRow + static_cast<lxw_row_t>(std::ceil(scale * kDefaultChartHeight / kRowPixels)) +
+           1;
+}
+
+void addCharts(lxw_workbook* workbook, SheetWriter& cells, std::array<int, 2> tracks) {
+    insertChart(cells, kChoiceTable, kChartColumn,
+                tableChart(workbook, LXW_CHART_COLUMN, "Choices met",
+                           {kChoiceTable, kChoiceTable + 1, kChoiceTable + 6, 0, 1, 2}));
+    insertChart(cells, kChoiceTable + kChartRows, kChartColumn,
+                tableChart(workbook, LXW_CHART_COLUMN, "Happy Numbers",
+                           {kHappyTable, kHappyTable + 1,
+                            kHappyTable + 1 + kHighestHappyNumber, 0, 1, 1}));
+    lxw_row_t firstB = kTrackTable + 1 + static_cast<lxw_row_t>(tracks[0]);
+    lxw_row_t below = addTrackChart(workbook, cells, Slot::A, kTrackTable + 1, tracks[0],
+                                    kChoiceTable);
+    addTrackChart(workbook, cells, Slot::B, firstB, tracks[1], below);
 }
 
 }  // namespace
@@ -161,8 +188,7 @@ bool writeSummarySheet(lxw_workbook* workbook, lxw_worksheet* sheet,
     writeFigures(cells, figures);
     writeChoiceTable(cells, formats, placements);
     writeHappyTable(cells, formats, tables);
-    int trackRows = writeTrackTable(cells, formats, tables);
-    addCharts(workbook, cells, trackRows);
+    addCharts(workbook, cells, writeTrackTable(cells, formats, tables));
     cells.fitColumnWidths();
     // Tables and charts side by side on one page width; nothing here needs
     // a manual page break.
