@@ -20,8 +20,8 @@ std::string headerLine() {
 // cell holds none, and the organiser's spreadsheet reads the row back as is.
 void appendRow(std::string& grid, const camper& c) {
     grid += '\n';
-    for (const std::string& cell : outputGridTextCells(c)) {
-        grid += cell;
+    for (const std::string* cell : outputGridTextCells(c)) {
+        grid += *cell;
         grid += ',';
     }
     grid += std::to_string(c.happyPoints());

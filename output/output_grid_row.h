@@ -12,7 +12,9 @@ constexpr int kOutputGridColumns = 13;
 extern const std::array<const char*, kOutputGridColumns> kOutputGridHeader;
 
 // Cells 1 to 12 of a participant's row, byte for byte as the record holds
-// them; the thirteenth is the Happy Number (camper::happyPoints).
-std::array<std::string, kOutputGridColumns - 1> outputGridTextCells(const camper& c);
+// them (the record's own text); the thirteenth is the Happy Number
+// (camper::happyPoints).
+using OutputGridTextCells = std::array<const std::string*, kOutputGridColumns - 1>;
+OutputGridTextCells outputGridTextCells(const camper& c);
 
 #endif

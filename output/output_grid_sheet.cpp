@@ -7,7 +7,7 @@ namespace {
 void writeRow(SheetWriter& cells, lxw_row_t row, const camper& c) {
     lxw_col_t column = 0;
     // Text, so a grade 007 or a church named 1st stays as typed.
-    for (const std::string& cell : outputGridTextCells(c)) cells.text(row, column++, cell);
+    for (const std::string* cell : outputGridTextCells(c)) cells.text(row, column++, *cell);
     cells.number(row, column, c.happyPoints());
 }
 

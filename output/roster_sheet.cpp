@@ -18,9 +18,9 @@ const std::size_t kMostPageBreaks = LXW_BREAKS_MAX;
 
 // The order a reader looks a name up in: letters without regard to case,
 // then the bytes, then the grid's order.
-bool listedBefore(const std::vector<std::string>& names, int a, int b) {
-    const std::string& nameA = names[static_cast<std::size_t>(a)];
-    const std::string& nameB = names[static_cast<std::size_t>(b)];
+bool listedBefore(const camper* campers, int a, int b) {
+    const std::string& nameA = campers[a].name();
+    const std::string& nameB = campers[b].name();
     std::size_t common = std::min(nameA.size(), nameB.size());
     for (std::size_t i = 0; i < common; ++i) {
         unsigned char foldedA = foldedByte(static_cast<unsigned char>(nameA[i]));
@@ -37,16 +37,14 @@ bool listedBefore(const std::vector<std::string>& names, int a, int b) {
 std::vector<std::vector<int>> blocksOf(const CampTables& tables, int trackCount,
                                        const std::vector<Placement>& placements) {
     std::vector<std::vector<int>> blocks(static_cast<std::size_t>(trackCount) + 1);
-    std::vector<std::string> names(1);  // entry 0 unused, as in the camper table
-    names.reserve(static_cast<std::size_t>(tables.numberOfCampers) + 1);
     for (int c = 1; c <= tables.numberOfCampers; ++c) {
-        names.push_back(tables.campers[c].name());
         blocks[static_cast<std::size_t>(placements[static_cast<std::size_t>(c)].entry)]
             .push_back(c);
     }
     for (std::vector<int>& block : blocks) {
-        std::sort(block.begin(), block.end(),
-                  [&names](int a, int b) { return listedBefore(names, a, b); });
+        std::sort(block.begin(), block.end(), [&tables](int a, int b) {
+            return listedBefore(tables.campers.get(), a, b);
+        });
     }
     return blocks;
 }
