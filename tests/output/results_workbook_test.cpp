@@ -20,16 +20,15 @@ struct SortedCamp {
     std::vector<track> trackAs;
     std::vector<track> trackBs;
 
-    camper& add(const std::string& name, const std::string& grade,
-                std::vector<std::string> choices, const std::string& a, int pointsA,
-                const std::string& b, int pointsB) {
+    void add(const std::string& name, const std::string& grade,
+             std::vector<std::string> choices, const std::string& a, int pointsA,
+             const std::string& b, int pointsB) {
         campers.emplace_back();
         camper& c = campers.back();
         c.addNewCamper(name, "F", grade, "Saints & <Angels>", "Ruth", choices[0], choices[1],
                        choices[2], choices[3], choices[4]);
         c.assignTrackA(a, pointsA);
         c.assignTrackB(b, pointsB);
-        return c;
     }
     static void addTrack(std::vector<track>& slot, const std::string& name, int min, int max,
                          int count) {
