@@ -15,6 +15,7 @@
 
 #include "camp_generator.h"
 #include "camp_results.h"
+#include "workbook_bench.h"
 #include "engine.h"
 #include "workbook_writer.h"
 
@@ -145,10 +146,13 @@ int main(int argc, char** argv) {
         camp.camp = std::to_string(kCamps[i].shape.participants) + " x " +
                     std::to_string(kCamps[i].shape.tracksPerSlot) +
                     (kCamps[i].shape.slotOnlyTracks ? " (slot-only tracks)" : "") +
-                    (kCamps[i].workbooks ? " (.xlsx)" : "");
+                    (kCamps[i].workbooks ? " (grids in .xlsx)" : "");
         figures.push_back(camp);
         registerCamp(i);
     }
+
+    // 102,040 participants: 100,000 campers and the generator's 2% adults.
+    registerWorkbookBenchmark({102040, 1000, 0, 5}, tempFolder);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

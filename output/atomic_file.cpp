@@ -88,3 +88,50 @@ bool writeFileAtomically(const std::string& destination, const std::string& byte
     ::unlink(tempPath.c_str());
     return false;
 }
+
+namespace {
+
+WriteStatus failedAt(const char* step, const std::string& path, int error) {
+    WriteStatus status;
+    status.step = step;
+    status.path = path;
+    status.error = error;
+    return status;
+}
+
+// The producer wrote through a handle of its own, so the sync needs one too.
+int syncFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+}  // namespace
+
+WriteStatus writeFileAtomicallyWith(const std::string& destination,
+                                    const FileProducer& produce) {
+    if (destination.empty()) return failedAt("create", destination, ENOENT);
+    FileCalls system;
+    std::string tempPath;
+    // Holding the name until the producer opens it keeps another writer off it.
+    int fd = createTemp(system, destination, tempPath);
+    if (fd < 0) return failedAt("create", tempPath, errno);
+    keepModeOf(destination, fd);
+    ::close(fd);
+
+    WriteStatus status;
+    if (!produce(tempPath)) {
+        status = failedAt("produce", tempPath, errno);
+    } else if (int error = syncFile(tempPath)) {
+        status = failedAt("sync", tempPath, error);
+    } else if (std::rename(tempPath.c_str(), destination.c_str()) != 0) {
+        status = failedAt("rename", destination, errno);
+    } else {
+        status.written = true;
+        return status;
+    }
+    ::unlink(tempPath.c_str());
+    return status;
+}

@@ -2,6 +2,7 @@
 #define MULVO_OUTPUT_ATOMIC_FILE_H
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include <sys/types.h>
@@ -26,5 +27,22 @@ public:
 bool writeFileAtomically(const std::string& destination, const std::string& bytes);
 bool writeFileAtomically(const std::string& destination, const std::string& bytes,
                          FileCalls& calls);
+
+// What became of a write made by a producer: on failure, the step that failed
+// ("create", "produce", "sync", "rename"), the path it failed on and errno.
+struct WriteStatus {
+    bool written = false;
+    std::string step;
+    std::string path;
+    int error = 0;
+};
+
+// Writes a file that a library can only write to a path of its own choosing
+// (a workbook): produce gets a fresh, empty file beside the destination and
+// returns whether it wrote it completely. The destination is replaced only
+// then, after the file is synced; otherwise it is left as it was and the new
+// file is removed.
+using FileProducer = std::function<bool(const std::string& tempPath)>;
+WriteStatus writeFileAtomicallyWith(const std::string& destination, const FileProducer& produce);
 
 #endif

@@ -7,6 +7,7 @@ packages=(
   libwxgtk3.2-dev
   libcli11-dev
   liblemon-dev coinor-libcbc-dev zlib1g-dev
+  libxlsxwriter-dev
   libzip-dev libexpat1-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth

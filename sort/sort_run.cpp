@@ -1,7 +1,7 @@
 #include "engine.h"
 
 #include "model/report_marks.h"
-#include "output/output_grid.h"
+#include "output/sort_output.h"
 #include "solve/best_assignment.h"
 #include "sort/final_settlement.h"
 #include "sort/sort_rounds.h"
@@ -53,10 +53,10 @@ SortOutcome sortRun(RunState& state, const FlushFn& flush, const BellFn& bell) {
     flush(false);
 
     tracksUpdate(tables);
-    giveUp(tables, window);
+    SortFigures figures = giveUp(tables, window);
     window << "\nNow writing to file ...";
     flush(false);
-    bool written = writeCampersToFile(tables, state.outputFile, window);
+    bool written = writeSortOutput(tables, figures, state.outputFile, window);
     window << "\n\xE2\x98\x85 DONE - PLEASE READ THE SUMMARY ABOVE AND CHECK FOR PROBLEMS "
               "\xE2\x98\x85\n";
     // A failed write must not pass unnoticed: the organiser checks again and

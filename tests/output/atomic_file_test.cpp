@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include <sys/stat.h>
 
@@ -131,6 +132,33 @@ TEST(AtomicFile, NewFileHonoursUmaskAndExistingFileKeepsItsMode) {
     ASSERT_TRUE(writeFileAtomically(kept, "new"));
     EXPECT_EQ(modeOf(kept), 0604u);
     EXPECT_EQ(readFile(kept), "new");
+}
+
+// A library that writes a file only to a path of its own, through its own
+// handle: whatever it leaves must not reach the destination unless it says
+// the file is complete.
+TEST(AtomicFileWithProducer, ReplacesTheDestinationOnlyWithACompleteFile) {
+    TempDir dir;
+    std::string destination = dir.write("results.xlsx", "old workbook");
+    fs::permissions(destination, fs::perms::owner_read | fs::perms::owner_write |
+                                     fs::perms::others_read);
+    auto producer = [](bool completes) {
+        return [completes](const std::string& tempPath) {
+            std::ofstream(tempPath, std::ios::binary | std::ios::trunc) << "new workbook";
+            return completes;
+        };
+    };
+
+    WriteStatus failed = writeFileAtomicallyWith(destination, producer(false));
+    EXPECT_FALSE(failed.written);
+    EXPECT_EQ(readFile(destination), "old workbook");
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"results.xlsx"});
+
+    WriteStatus written = writeFileAtomicallyWith(destination, producer(true));
+    EXPECT_TRUE(written.written);
+    EXPECT_EQ(readFile(destination), "new workbook");
+    EXPECT_EQ(modeOf(destination), 0604u);
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"results.xlsx"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "camp_tables.h"
 #include "engine.h"
 #include "model/report_drain.h"
+#include "output/workbook_reader.h"
 #include "test_support.h"
 
 namespace {
@@ -106,6 +107,7 @@ TEST_F(SortRun, FailedWriteRingsTheBellAfterTheClosingLineAndStillReleases) {
         {"folder that does not exist", dir.path() + "/missing/sorted.csv"},
         // Root may write into any folder, but never a file over a folder.
         {"destination is a folder", dir.path() + "/folder"},
+        {"workbook in a folder that does not exist", dir.path() + "/missing/sorted.xlsx"},
     };
     fs::create_directory(dir.path() + "/folder");
     for (const Case& c : cases) {
@@ -128,6 +130,29 @@ TEST_F(SortRun, FailedWriteRingsTheBellAfterTheClosingLineAndStillReleases) {
                   1);  // no temporary file left beside it
         expectTablesReleased();
     }
+}
+
+TEST_F(SortRun, WorkbookDestinationGetsTheSameReportAndTheGridsRows) {
+    buildCheckedCamp();
+    state.outputFile = dir.path() + "/sorted.csv";
+    ASSERT_EQ(run(), SortOutcome::Written);
+    const std::vector<std::string> csvEvents = events;
+    const std::string grid = readFile(state.outputFile);
+
+    resetRunState();
+    events.clear();
+    buildCheckedCamp();
+    state.outputFile = dir.path() + "/Sorted.XLSX";
+    EXPECT_EQ(run(), SortOutcome::Written);
+
+    EXPECT_EQ(events, csvEvents);
+    Workbook book = readWorkbook(state.outputFile);
+    ASSERT_TRUE(book.read);
+    EXPECT_EQ(book.sheet("Output grid")->joinedRows(13), grid);
+    const WorkbookSheet& summary = *book.sheet("Summary");
+    EXPECT_EQ(summary.at(0, 1), "0");  // the final error count
+    EXPECT_EQ(summary.at(1, 1), "1");  // the average Happy Number
+    expectTablesReleased();
 }
 
 }  // namespace
