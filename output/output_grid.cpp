@@ -38,7 +38,7 @@ std::string gridText(camper* campers, camper* adults) {
 }  // namespace
 
 bool writeCampersToFile(camper* campers, camper* adults) {
-    bool written = writeFileAtomically(outputFile, gridText(campers, adults));
+    bool written = writeFileAtomically(outputFile, gridText(campers, adults)).written;
     window << (written ? "\nDone writing.\n"
                        : "\nOh snap! Couldn't write the output grid file. Fail.\n");
     return written;
