@@ -7,6 +7,7 @@
 #include "model/report_marks.h"
 #include "model/run_state.h"
 #include "model/track_index.h"
+#include "model/wrapping_arithmetic.h"
 #include "sort/slot_index.h"
 
 namespace {
@@ -23,7 +24,7 @@ int reportSlotCounts(const std::string& letter, track* tracks, int entries,
             window << " - " << letter << " still has " << h << " too many campers.\n";
             ++outOfBounds;
         } else if (h < 0) {
-            window << " - " << letter << " still has " << -h << " too few campers.\n";
+            window << " - " << letter << " still has " << wrappingNegation(h) << " too few campers.\n";
             ++outOfBounds;
         } else {
             int key = slot.index().keyOfEntry(t);

@@ -5,6 +5,7 @@
 #include "model/compare.h"
 #include "model/run_state.h"
 #include "model/track_index.h"
+#include "model/wrapping_arithmetic.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void tracksMove(std::string slot, std::string from, std::string to, track* track
 int checkRemovalBuffer(std::string name, std::string slot, track* tracks) {
     // A camper on no track of this slot (such as "blank") may always leave it.
     track* found = firstNamed(name, slot, tracks);
-    return found ? found->currentCount() - found->min() : 1;
+    return found ? wrappingDifference(found->currentCount(), found->min()) : 1;
 }
 
 int checkAdditionBuffer(std::string name, std::string slot, track* tracks) {
@@ -78,5 +79,5 @@ int checkAdditionBuffer(std::string name, std::string slot, track* tracks) {
     }
     // Nobody may be moved into something that is no track of this slot.
     track* found = firstNamed(name, slot, tracks);
-    return found ? found->max() - found->currentCount() : 0;
+    return found ? wrappingDifference(found->max(), found->currentCount()) : 0;
 }

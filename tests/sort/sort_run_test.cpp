@@ -1,3 +1,4 @@
+#include <climits>
 #include <filesystem>
 #include <iterator>
 
@@ -128,6 +129,38 @@ TEST_F(SortRun, FailedWriteRingsTheBellAfterTheClosingLineAndStillReleases) {
                   1);  // no temporary file left beside it
         expectTablesReleased();
     }
+}
+
+// The rounds compare and subtract bounds at the ends of the 32-bit range;
+// the sanitizer build checks that no step of the run is undefined, and the
+// figures are those the wrapped arithmetic always printed.
+TEST_F(SortRun, BoundsAtThe32BitLimitsSortWithoutFault) {
+    Camp camp;
+    camp.trackAs = {{"Wide", INT_MIN, INT_MAX}, {"Low", INT_MIN, INT_MIN}};
+    camp.trackBs = {{"Wide", INT_MIN, INT_MAX}, {"Top", INT_MAX, INT_MAX}};
+    camp.campers = {{"Ann", "Low", "Wide", "Top", "P", "Q"},
+                    {"Ben", "Wide", "Top", "Low", "P", "Q"}};
+    buildCamp(camp);
+    checkSuccess = true;
+    outputFile = dir.path() + "/sorted.csv";
+
+    EXPECT_EQ(run(), SortOutcome::Written);
+    ASSERT_EQ(events.size(), 7u);
+    EXPECT_EQ(events[4],
+              "Reporting final counts!\n-----------------------\n"
+              "\xE2\x80\xA2 Wide - A could lose -2147483647 campers or take 2147483646 campers "
+              "(has 1).\n"
+              "\xE2\x80\xA2 Low - A still has 2147483647 too few campers.\n"
+              "\xE2\x80\xA2 Wide - B could lose -2147483647 campers or take 2147483646 campers "
+              "(has 1).\n"
+              "\xE2\x80\xA2 Top - B still has 2147483646 too few campers.\n"
+              "\nReporting any final problems with sort ...\n-----------------------\n"
+              "\xE2\x80\xA2 2 final errors found. This number includes errors regarding "
+              "overfilled/underfilled tracks (see above) or campers with unacceptable "
+              "assignments.\n"
+              "\xE2\x80\xA2 Average Happy Number: 2.5\n-----------------------\n"
+              "\nNow writing to file ...");
+    expectTablesReleased();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "sort/tallies.h"
 
+#include <climits>
+
 #include "camp_tables.h"
 #include "test_support.h"
 
@@ -105,6 +107,27 @@ TEST_F(Tallies, BuffersAnswerFromTheFirstMatchingEntry) {
         EXPECT_EQ(checkAdditionBuffer(c.name, c.slot, c.table), c.addition) << c.name << c.slot;
         EXPECT_EQ(takeReport(), c.misuse ? kMisuse : "") << c.name << c.slot;
     }
+}
+
+// Counts and buffers wrap around at the ends of the 32-bit range, through
+// defined arithmetic (the sanitizer build checks that).
+TEST_F(Tallies, CountsAndBuffersWrapAtThe32BitLimits) {
+    buildCamp(tracksOnly({{"Wide", INT_MIN, INT_MAX}, {"Full", 0, INT_MAX}}, {}));
+    trackAs[1].hasThisMany(1);
+    trackAs[2].hasThisMany(INT_MAX);
+    EXPECT_EQ(checkRemovalBuffer("Wide", "A", trackAs.get()), -INT_MAX);
+    EXPECT_EQ(checkAdditionBuffer("Wide", "A", trackAs.get()), INT_MAX - 1);
+
+    tracksMove("A", "Wide", "Full", trackAs.get());
+    tracksMove("A", "Wide", "Full", trackAs.get());
+    EXPECT_EQ(countsOf(trackAs.get(), 2), (std::vector<int>{-1, INT_MIN + 1}));
+    EXPECT_EQ(checkAdditionBuffer("Wide", "A", trackAs.get()), INT_MIN);
+    EXPECT_EQ(checkRemovalBuffer("Full", "A", trackAs.get()), INT_MIN + 1);
+    EXPECT_EQ(trackAs[2].happy(), INT_MIN + 1);
+
+    trackAs[1].hasThisMany(INT_MIN);
+    trackAs[1].subtractOne();
+    EXPECT_EQ(trackAs[1].currentCount(), INT_MAX);
 }
 
 }  // namespace
