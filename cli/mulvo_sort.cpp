@@ -2,9 +2,11 @@
 // same runs as the desktop program's two buttons.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "engine.h"
 #include "model/report_drain.h"
@@ -34,6 +36,9 @@ public:
     void flush(bool replace) {
         std::string text = flushReport(replace);
         std::fwrite(text.data(), 1, text.size(), stdout);
+        // Out before the output grid, which may be written to this very
+        // stream (--output /dev/stdout).
+        std::fflush(stdout);
         if (!text.empty()) lastChar_ = text.back();
     }
     void finish() {
@@ -70,6 +75,20 @@ int run(const Options& options) {
 
 }  // namespace
 
+// Unknown arguments come before anything missing: a misspelt option is the
+// reason the right one looks absent.
+int usageError(const CLI::App& app, const CLI::ParseError& error) {
+    if (app.remaining_size() > 0) {
+        // The error lists its arguments from last to first.
+        std::vector<std::string> unknown = app.remaining();
+        std::reverse(unknown.begin(), unknown.end());
+        app.exit(CLI::ExtrasError(app.get_name(), unknown));
+    } else {
+        app.exit(error);
+    }
+    return kUsage;
+}
+
 int main(int argc, char** argv) {
     CLI::App app{"Checks the three grids of a camp exactly as \"Check Data for Errors\" does, "
                  "prints the report, and, when the check passes and --output is given, sorts "
@@ -88,19 +107,26 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     app.add_flag("--best", options.best,
                  "sort with the best assignment (fewest unmet minimums, maximums and "
-                 "choices, then the least total Happy Number) instead of the sort rounds");
+                 "choices, then the least total Happy Number) instead of the sort rounds; "
+                 "needs --output");
+    app.set_version_flag("--version", "mulvo-sort 1.0");
     app.footer(kExitStatuses);
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) {  // --help, --version
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
-        return kUsage;
+        return usageError(app, e);
     }
     if (options.output.empty() && app.count("--output") > 0) {
         std::cerr << "mulvo-sort: --output needs a file name\n";
+        return kUsage;
+    }
+    // Without a destination there is no sort, so the method would silently
+    // go unused.
+    if (options.best && app.count("--output") == 0) {
+        std::cerr << "mulvo-sort: --best needs --output\n";
         return kUsage;
     }
     return run(options);

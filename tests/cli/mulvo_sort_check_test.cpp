@@ -1,7 +1,12 @@
 // Runs the companion as an organiser would and compares its whole output
 // and exit status with the expected files beside each case's grids.
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "test_support.h"
 
@@ -10,6 +15,12 @@ namespace {
 std::vector<std::string> gridArgs(const std::string& folder) {
     return {"--track-a", folder + "/track_a.csv", "--track-b", folder + "/track_b.csv",
             "--participants", folder + "/participants.csv"};
+}
+
+std::vector<std::string> sortArgs(const std::string& output) {
+    std::vector<std::string> args = gridArgs(fixturePath("cli/fixtures/passing"));
+    args.insert(args.end(), {"--output", output});
+    return args;
 }
 
 TEST(MulvoSortCheck, PrintsThePaneTextAndExitsWithTheCheckOutcome) {
@@ -39,6 +50,65 @@ TEST(MulvoSortCheck, UsageErrorGoesToStandardErrorOnly) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err, "mulvo-sort: --output needs a file name\n");
+}
+
+// Nothing is read until the options make sense; a misspelt option is named
+// before the options it leaves missing.
+TEST(MulvoSortCheck, OptionsAreSettledBeforeAnyGridIsRead) {
+    std::vector<std::string> grids = gridArgs(fixturePath("cli/fixtures/passing"));
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string out;
+        int status;
+        std::string errStart;
+    } cases[] = {
+        {"version", {"--version"}, "mulvo-sort 1.0\n", 0, ""},
+        {"version beside grids", {grids[0], grids[1], "--version"}, "mulvo-sort 1.0\n", 0, ""},
+        {"unknown option alone", {"--bogus"}, "", 2,
+         "The following argument was not expected: --bogus\n"},
+        {"unknown option after grids", {grids[0], grids[1], "--track-c", "x.csv"}, "", 2,
+         "The following arguments were not expected: --track-c x.csv\n"},
+        {"best without output", {grids[0], grids[1], grids[2], grids[3], grids[4], grids[5],
+                                 "--best"},
+         "", 2, "mulvo-sort: --best needs --output\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CompanionRun result = runCompanion(c.args);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err.substr(0, c.errStart.size()), c.errStart);
+        EXPECT_EQ(result.err.find("is required"), std::string::npos) << result.err;
+    }
+}
+
+// A link keeps pointing at the grid; a FIFO (standing in for a device such
+// as /dev/stdout, which these tests must not touch) gets the grid and stays.
+TEST(MulvoSortCheck, LinkAndFifoDestinationsGetTheGridAndStay) {
+    TempDir dir;
+    ASSERT_EQ(runCompanion(sortArgs(dir.path() + "/plain.csv")).status, 0);
+    const std::string grid = readFile(dir.path() + "/plain.csv");
+
+    std::string target = dir.write("target.csv", "an older grid");
+    std::filesystem::create_symlink("target.csv", dir.path() + "/link.csv");
+    EXPECT_EQ(runCompanion(sortArgs(dir.path() + "/link.csv")).status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() + "/link.csv"));
+    EXPECT_EQ(readFile(target), grid);
+
+    std::string fifo = dir.path() + "/grid.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // so the writer never waits
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(runCompanion(sortArgs(fifo)).status, 0);
+    std::string received;
+    char chunk[4096];
+    ssize_t got;
+    while ((got = ::read(reader, chunk, sizeof chunk)) > 0) received.append(chunk, got);
+    ::close(reader);
+    EXPECT_EQ(received, grid);
+    struct stat status;
+    EXPECT_TRUE(::lstat(fifo.c_str(), &status) == 0 && S_ISFIFO(status.st_mode));
 }
 
 // The sort's report is printed in full, and the status tells the failed
