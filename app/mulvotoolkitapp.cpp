@@ -14,10 +14,6 @@ wxIMPLEMENT_CLASS(MulvotoolkitApp, wxApp);
 wxBEGIN_EVENT_TABLE(MulvotoolkitApp, wxApp)
 wxEND_EVENT_TABLE()
 
-MulvotoolkitApp::MulvotoolkitApp() { Init(); }
-
-void MulvotoolkitApp::Init() {}
-
 bool MulvotoolkitApp::OnInit() {
     wxImage::AddHandler(new wxXPMHandler);
     wxImage::AddHandler(new wxPNGHandler);

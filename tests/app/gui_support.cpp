@@ -10,8 +10,6 @@
 
 #include "app/bell.h"
 #include "app/mulvotoolkitapp.h"
-#include "app/pane_text.h"
-#include "model/run_state.h"
 
 namespace fs = std::filesystem;
 
@@ -82,8 +80,6 @@ void WindowTest::reopenIn(const std::string& directory) {
 }
 
 void WindowTest::openWindowIn(const std::string& directory) {
-    resetRunState();
-    paneText.clear();
     loggedMessages().clear();
     bellCount = 0;
     ringBell = countBell;
@@ -98,7 +94,6 @@ void WindowTest::closeWindow() {
     window_ = nullptr;
     // Top-level windows go at the next idle time.
     wxTheApp->ProcessIdle();
-    resetRunState();
     ringBell = wxBell;
 }
 

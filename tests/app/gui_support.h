@@ -41,6 +41,7 @@ protected:
     void reopenIn(const std::string& directory);
 
     MULVOToolkit& frame() { return *window_; }
+    RunState& runState() { return window_->runState(); }
     wxWindow* control(int id);
 
     // As the picker's dialog does when the organiser picks a file.
