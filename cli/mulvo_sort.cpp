@@ -67,14 +67,19 @@ int run(const Options& options) {
     if (checkRun(state, flush, noBell) != CheckOutcome::Passed) {
         status = kCheckFailed;
     } else if (!options.output.empty() &&
-               sortRun(state, flush, noBell) == SortOutcome::WriteFailed) {
+               sortRun(state, flush, noBell) != SortOutcome::Written) {
         status = kWriteFailed;
     }
     echo.finish();
+    // The report says that a grid was not found; this says why.
+    for (const FileProblem& grid : state.unreadGrids) {
+        std::cerr << "mulvo-sort: " << cannotReadSentence(grid) << "\n";
+    }
+    if (state.unwrittenOutput) {
+        std::cerr << "mulvo-sort: " << cannotWriteSentence(*state.unwrittenOutput) << "\n";
+    }
     return status;
 }
-
-}  // namespace
 
 // Unknown arguments come before anything missing: a misspelt option is the
 // reason the right one looks absent.
@@ -89,6 +94,8 @@ int usageError(const CLI::App& app, const CLI::ParseError& error) {
     }
     return kUsage;
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Checks the three grids of a camp exactly as \"Check Data for Errors\" does, "

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <fcntl.h>
@@ -59,26 +60,52 @@ std::string nextTempPath(const std::string& folder) {
            ".tmp";
 }
 
-struct TempFile {
+// A temporary file that is removed again unless it was moved into place,
+// whichever way the write ends (a failed step, an exception, SIGINT or
+// SIGTERM).
+class TempFile {
+public:
+    explicit TempFile(FileCalls& calls) : calls_(calls) {}
+    ~TempFile() {
+        closeIfOpen();
+        if (!path.empty() && !movedIntoPlace) ::unlink(path.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    void closeIfOpen() {
+        if (fd >= 0) calls_.close(fd);
+        fd = -1;
+    }
+    // From the moment the file exists until after it is removed: the
+    // signal handlers go once the destructor's body has run.
+    void made(const std::string& madePath) {
+        path = madePath;
+        onSignal_.emplace(path);
+    }
+
     std::string path;
     int fd = -1;
+    bool movedIntoPlace = false;
+
+private:
+    FileCalls& calls_;
+    std::optional<TempCleanup> onSignal_;
 };
 
 // A fresh file in the folder that nobody else holds.
 WriteStatus createTemp(FileCalls& calls, const std::string& folder, TempFile& temp) {
+    std::string candidate;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        temp.path = nextTempPath(folder);
-        temp.fd = calls.open(temp.path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (temp.fd >= 0) return succeeded(temp.path);
-        if (errno != EEXIST) return failed("create", temp.path, errno);
+        candidate = nextTempPath(folder);
+        temp.fd = calls.open(candidate, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (temp.fd >= 0) {
+            temp.made(candidate);
+            return succeeded(temp.path);
+        }
+        if (errno != EEXIST) return failed("create", candidate, errno);
     }
-    return failed("create", temp.path, EEXIST);
-}
-
-void discard(FileCalls& calls, TempFile& temp) {
-    if (temp.fd >= 0) calls.close(temp.fd);
-    temp.fd = -1;
-    ::unlink(temp.path.c_str());
+    return failed("create", candidate, EEXIST);
 }
 
 WriteStatus writeAll(FileCalls& calls, int fd, const std::string& bytes,
@@ -136,24 +163,20 @@ WriteStatus replaceThroughTemp(FileCalls& calls, const Destination& target,
         WriteStatus allowed = mayWrite(calls, target.path);
         if (!allowed.written) return allowed;
     }
-    TempFile temp;
+    TempFile temp(calls);
     WriteStatus status = createTemp(calls, folderOf(target.path), temp);
     if (!status.written) return status;
-    TempCleanup cleanup(temp.path);
     status = fill(calls, temp);
-    if (status.written && target.kind == Destination::Kind::Regular) {
+    if (!status.written) return status;
+    if (target.kind == Destination::Kind::Regular) {
         // Best effort: a file system without modes (a FAT stick) must not
         // stop the grid from being written.
         (void)::fchmod(temp.fd, target.mode);
     }
-    if (status.written) status = syncAndClose(calls, temp);
-    if (status.written && calls.rename(temp.path, target.path) != 0) {
-        status = failed("rename", target.path, errno);
-    }
-    if (!status.written) {
-        discard(calls, temp);
-        return status;
-    }
+    status = syncAndClose(calls, temp);
+    if (!status.written) return status;
+    if (calls.rename(temp.path, target.path) != 0) return failed("rename", target.path, errno);
+    temp.movedIntoPlace = true;
     syncFolder(calls, folderOf(target.path));
     return succeeded(target.path);
 }
@@ -167,8 +190,7 @@ WriteStatus writeInPlace(FileCalls& calls, const std::string& path, const std::s
 }
 
 WriteStatus produceInto(FileCalls& calls, TempFile& temp, const FileProducer& produce) {
-    calls.close(temp.fd);
-    temp.fd = -1;
+    temp.closeIfOpen();
     errno = 0;
     if (!produce(temp.path)) return failed("write", temp.path, errno);
     temp.fd = calls.open(temp.path, O_WRONLY | O_CLOEXEC, 0);
@@ -192,17 +214,16 @@ WriteStatus produceThenCopy(FileCalls& calls, const std::string& path,
     std::error_code noTempFolder;
     std::string folder = std::filesystem::temp_directory_path(noTempFolder).string();
     if (noTempFolder) folder = "/tmp";
-    TempFile temp;
-    WriteStatus status = createTemp(calls, folder, temp);
-    if (!status.written) return status;
-    TempCleanup cleanup(temp.path);
-    status = produceInto(calls, temp, produce);
     std::string bytes;
-    if (status.written && !readWhole(temp.path, bytes)) {
-        status = failed("read back", temp.path, errno);
+    {
+        TempFile temp(calls);
+        WriteStatus status = createTemp(calls, folder, temp);
+        if (!status.written) return status;
+        status = produceInto(calls, temp, produce);
+        if (!status.written) return status;
+        if (!readWhole(temp.path, bytes)) return failed("read back", temp.path, errno);
     }
-    discard(calls, temp);
-    return status.written ? writeInPlace(calls, path, bytes) : status;
+    return writeInPlace(calls, path, bytes);
 }
 
 // Everything but the way the content is made.

@@ -42,10 +42,10 @@ std::string gridText(const CampTables& tables) {
 
 }  // namespace
 
-bool writeCampersToFile(const CampTables& tables, const std::string& outputFile,
-                        std::ostream& window) {
-    bool written = writeFileAtomically(outputFile, gridText(tables)).written;
-    window << (written ? "\nDone writing.\n"
-                       : "\nOh snap! Couldn't write the output grid file. Fail.\n");
-    return written;
+WriteStatus writeCampersToFile(const CampTables& tables, const std::string& outputFile,
+                               std::ostream& window) {
+    WriteStatus status = writeFileAtomically(outputFile, gridText(tables));
+    window << (status.written ? "\nDone writing.\n"
+                              : "\nOh snap! Couldn't write the output grid file. Fail.\n");
+    return status;
 }

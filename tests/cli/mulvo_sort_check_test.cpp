@@ -23,6 +23,15 @@ std::vector<std::string> sortArgs(const std::string& output) {
     return args;
 }
 
+// A case's expected standard error names its own folder as FOLDER.
+std::string expectedErrors(const std::string& folder) {
+    std::string expected = readFile(folder + "/expected_stderr.txt");
+    for (std::size_t at; (at = expected.find("FOLDER")) != std::string::npos;) {
+        expected.replace(at, 6, folder);
+    }
+    return expected;
+}
+
 TEST(MulvoSortCheck, PrintsThePaneTextAndExitsWithTheCheckOutcome) {
     const char* cases[] = {"all_missing", "one_missing", "misread_rows",
                            "empty_line",  "data_errors", "passing"};
@@ -32,7 +41,7 @@ TEST(MulvoSortCheck, PrintsThePaneTextAndExitsWithTheCheckOutcome) {
         EXPECT_EQ(result.out, readFile(folder + "/expected_stdout.txt")) << name;
         EXPECT_EQ(std::to_string(result.status) + "\n", readFile(folder + "/expected_status"))
             << name;
-        EXPECT_EQ(result.err, "") << name;
+        EXPECT_EQ(result.err, expectedErrors(folder)) << name;
     }
 }
 
@@ -119,7 +128,8 @@ TEST(MulvoSortCheck, UnwritableOutputExitsWithThreeAndSaysSo) {
     args.insert(args.end(), {"--output", scratch.path() + "/no_such_folder/sorted.csv"});
     CompanionRun result = runCompanion(args);
     EXPECT_EQ(result.status, 3);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, "mulvo-sort: cannot write " + scratch.path() +
+                              "/no_such_folder/sorted.csv: No such file or directory\n");
     const std::string closing =
         "\nNow writing to file ...\nOh snap! Couldn't write the output grid file. Fail.\n"
         "\n\xE2\x98\x85 DONE - PLEASE READ THE SUMMARY ABOVE AND CHECK FOR PROBLEMS \xE2\x98\x85\n";
