@@ -108,9 +108,17 @@ TEST_F(ReportPaneTest, UnwritableDestinationRingsTheBell) {
 
     std::vector<std::string> args = companionArgs();
     args.insert(args.end(), {"--output", missingFolder});
-    EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args).out);
+    CompanionRun companion = runCompanion(args);
+    EXPECT_EQ(asCompanionPrints(shownText()), companion.out);
     EXPECT_EQ(bells(), 1);
     EXPECT_FALSE(runState().checkSuccess());
+    // The companion's reason, in a box once the report's failure line is in
+    // the pane.
+    ASSERT_EQ(shownProblems().size(), 1u);
+    EXPECT_EQ("mulvo-sort: " + shownProblems()[0].sentence + "\n", companion.err);
+    EXPECT_EQ(shownProblems()[0].paneText, runState().terminalOutput);
+    EXPECT_NE(shownProblems()[0].paneText.find("Couldn't write the output grid file."),
+              std::string::npos);
 }
 
 TEST_F(ReportPaneTest, FlushesAppendOrReplaceAndDecodeStrayBytes) {

@@ -1,7 +1,9 @@
 // Runs the companion as an organiser would and compares its whole output
 // and exit status with the expected files beside each case's grids.
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -135,6 +137,53 @@ TEST(MulvoSortCheck, UnwritableOutputExitsWithThreeAndSaysSo) {
         "\n\xE2\x98\x85 DONE - PLEASE READ THE SUMMARY ABOVE AND CHECK FOR PROBLEMS \xE2\x98\x85\n";
     ASSERT_GE(result.out.size(), closing.size());
     EXPECT_EQ(result.out.substr(result.out.size() - closing.size()), closing);
+}
+
+// Each grid is read once, so one handed over through a FIFO checks as the
+// same file would; one past the size limit is named and not read.
+TEST(MulvoSortCheck, GridFromAFifoReadsLikeAFileAndOnePastTheLimitFails) {
+    const std::string passing = fixturePath("cli/fixtures/passing");
+    TempDir dir;
+    const std::string fifo = dir.path() + "/participants.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+        std::ofstream(fifo, std::ios::binary) << readFile(passing + "/participants.csv");
+    });
+    std::vector<std::string> args = gridArgs(passing);
+    args[5] = fifo;
+    CompanionRun result = runCompanion(args);
+    writer.join();
+    EXPECT_EQ(result.out, readFile(passing + "/expected_stdout.txt"));
+    EXPECT_EQ(result.status, 0);
+
+    const std::string huge = dir.write("track_a.csv", "");
+    std::filesystem::resize_file(huge, (std::uintmax_t(1) << 30) + 1);  // sparse
+    args = gridArgs(passing);
+    args[1] = huge;
+    result = runCompanion(args);
+    EXPECT_EQ(result.out, "Oh snap! The track A file is larger than 1 GB. Fail.\n\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "");
+}
+
+TEST(MulvoSortCheck, InputGridAsDestinationIsLeftAsItWas) {
+    TempDir dir;
+    const std::string passing = fixturePath("cli/fixtures/passing");
+    const std::string participants =
+        dir.write("participants.csv", readFile(passing + "/participants.csv"));
+    std::filesystem::create_symlink("participants.csv", dir.path() + "/sorted.csv");
+    std::vector<std::string> args = gridArgs(passing);
+    args[5] = participants;
+    args.insert(args.end(), {"--output", dir.path() + "/sorted.csv"});
+
+    CompanionRun result = runCompanion(args);
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.err, "mulvo-sort: cannot write " + dir.path() +
+                              "/sorted.csv: it is one of the input grids\n");
+    EXPECT_NE(result.out.find("\nNow writing to file ...\nOh snap! The output grid destination "
+                              "is one of the input grids. Nothing was written.\n"),
+              std::string::npos);
+    EXPECT_EQ(readFile(participants), readFile(passing + "/participants.csv"));
 }
 
 }  // namespace
