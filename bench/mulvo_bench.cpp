@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -140,7 +141,8 @@ CampFiles writeBenchCamp(const BenchCamp& camp, std::size_t index) {
 }
 
 // The peak memory of a whole check as mulvo-sort runs it, in a process of
-// its own, so that the benchmark's other camps do not count.
+// its own. The system counts the spawning process's own peak in it, so it
+// is measured before any camp has been checked here.
 long peakCheckKilobytes(const CampFiles& files) {
     const std::string report = tempFolder + "/report.txt";
     posix_spawn_file_actions_t actions;
@@ -165,11 +167,18 @@ long peakCheckKilobytes(const CampFiles& files) {
     return usage.ru_maxrss;
 }
 
-void printPeakMemory() {
+std::vector<std::pair<std::size_t, long>> peaks;  // camp index, kilobytes
+
+void measurePeakMemory() {
     for (std::size_t i = 0; i < kCamps.size(); ++i) {
-        if (kCamps[i].trailingEmptyLines == 0) continue;
+        if (kCamps[i].trailingEmptyLines > 0) peaks.push_back({i, peakCheckKilobytes(campFiles[i])});
+    }
+}
+
+void printPeakMemory() {
+    for (const auto& [camp, kilobytes] : peaks) {
         std::printf("\nPeak memory of mulvo-sort checking %s: %.1f MB (target: under 200 MB)\n",
-                    figures[i].camp.c_str(), peakCheckKilobytes(campFiles[i]) / 1024.0);
+                    figures[camp].camp.c_str(), kilobytes / 1024.0);
     }
 }
 
@@ -193,6 +202,7 @@ int main(int argc, char** argv) {
         registerCamp(i);
     }
 
+    measurePeakMemory();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printFiguresTable(figures);
