@@ -2,18 +2,18 @@
 
 #include <utility>
 
-std::string camper::name() const { return name_; }
-std::string camper::getGender() const { return gender_; }
-std::string camper::getGrade() const { return grade_; }
-std::string camper::getChurch() const { return church_; }
-std::string camper::getBibleStudy() const { return bibleStudy_; }
-std::string camper::getC1() const { return choiceAt(1); }
-std::string camper::getC2() const { return choiceAt(2); }
-std::string camper::getC3() const { return choiceAt(3); }
-std::string camper::getC4() const { return choiceAt(4); }
-std::string camper::getC5() const { return choiceAt(5); }
-std::string camper::currentTrackA() const { return currentTrackA_; }
-std::string camper::currentTrackB() const { return currentTrackB_; }
+const std::string& camper::name() const { return name_; }
+const std::string& camper::getGender() const { return gender_; }
+const std::string& camper::getGrade() const { return grade_; }
+const std::string& camper::getChurch() const { return church_; }
+const std::string& camper::getBibleStudy() const { return bibleStudy_; }
+const std::string& camper::getC1() const { return choiceAt(1); }
+const std::string& camper::getC2() const { return choiceAt(2); }
+const std::string& camper::getC3() const { return choiceAt(3); }
+const std::string& camper::getC4() const { return choiceAt(4); }
+const std::string& camper::getC5() const { return choiceAt(5); }
+const std::string& camper::currentTrackA() const { return currentTrackA_; }
+const std::string& camper::currentTrackB() const { return currentTrackB_; }
 
 const std::string& camper::choiceAt(int position) const {
     if (position < 1) position = 1;
@@ -26,7 +26,7 @@ const std::string& camper::laterChoice(int offset) const {
     return choiceAt(offset >= 0 && offset <= 3 ? offset + 2 : kChoices);
 }
 
-std::string camper::nextTrack(int offset) const { return laterChoice(offset); }
+const std::string& camper::nextTrack(int offset) const { return laterChoice(offset); }
 
 void camper::bumpTrackA(int offset) {
     if (offset < 0 || offset > 3) return;

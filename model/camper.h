@@ -5,29 +5,31 @@
 #include <string>
 
 // One participant of the participant grid: five ranked choices and the two
-// tracks currently held. Texts are 8-bit byte strings, copied by value.
+// tracks currently held. Texts are 8-bit byte strings; the getters hand out
+// the record's own text, which a caller copies where it must outlive a
+// change to the record.
 class camper {
 public:
     // Choice positions run from 1 (the most wanted) to kChoices.
     static constexpr int kChoices = 5;
 
-    std::string name() const;
-    std::string getGender() const;
-    std::string getGrade() const;
-    std::string getChurch() const;
-    std::string getBibleStudy() const;
-    std::string getC1() const;
-    std::string getC2() const;
-    std::string getC3() const;
-    std::string getC4() const;
-    std::string getC5() const;
+    const std::string& name() const;
+    const std::string& getGender() const;
+    const std::string& getGrade() const;
+    const std::string& getChurch() const;
+    const std::string& getBibleStudy() const;
+    const std::string& getC1() const;
+    const std::string& getC2() const;
+    const std::string& getC3() const;
+    const std::string& getC4() const;
+    const std::string& getC5() const;
     // The choice at position 1 to kChoices; the one place the five are walked.
     const std::string& choiceAt(int position) const;
-    std::string currentTrackA() const;
-    std::string currentTrackB() const;
+    const std::string& currentTrackA() const;
+    const std::string& currentTrackB() const;
 
     // Choice (offset + 2); any offset outside 0..3 gives choice 5.
-    std::string nextTrack(int offset) const;
+    const std::string& nextTrack(int offset) const;
     // Moves the slot's current track to the choice nextTrack(offset) names
     // and records its rank; offsets outside 0..3 change nothing.
     void bumpTrackA(int offset);

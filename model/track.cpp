@@ -4,7 +4,7 @@
 
 #include "model/wrapping_arithmetic.h"
 
-std::string track::name() const { return name_; }
+const std::string& track::name() const { return name_; }
 int track::min() const { return min_; }
 int track::max() const { return max_; }
 int track::currentCount() const { return currentCount_; }

@@ -7,7 +7,7 @@
 // running count (demand during the check, placed campers during the sort).
 class track {
 public:
-    std::string name() const;
+    const std::string& name() const;
     int min() const;
     int max() const;
     int currentCount() const;

@@ -25,7 +25,7 @@ struct RoundCamper {
     bool heldIsBlank = false;
 };
 
-using TrackOf = std::string (camper::*)() const;
+using TrackOf = const std::string& (camper::*)() const;
 
 // Entries 1..count for campers 1..count; entry 0 unused, as in the table.
 std::vector<RoundCamper> keyRoundCampers(const camper* campers, int count, SlotIndex& slot,

@@ -7,7 +7,7 @@
 
 namespace {
 
-using TrackOf = std::string (camper::*)() const;
+using TrackOf = const std::string& (camper::*)() const;
 
 // Counts the holders of each name once, then hands every entry the count of
 // its name: entries listed twice under one name both get it.

@@ -24,8 +24,8 @@ struct WalkSlot {
     const CampTables& tables;
     track* tracks;
     int entries;
-    std::string (camper::*slotTrack)() const;
-    std::string (camper::*otherTrack)() const;
+    const std::string& (camper::*slotTrack)() const;
+    const std::string& (camper::*otherTrack)() const;
     void (camper::*bump)(int);
     int highestFillThreshold;
     bool separationGuardsDonor;
