@@ -53,10 +53,12 @@ std::string shellQuoted(const std::string& arg) {
 
 }  // namespace
 
-CompanionRun runCompanion(const std::vector<std::string>& args) {
+CompanionRun runCompanion(const std::vector<std::string>& args, long memoryLimitKb) {
     TempDir scratch;
     const std::string errFile = scratch.path() + "/stderr.txt";
-    std::string command = shellQuoted(MULVO_SORT_BIN);
+    std::string command;
+    if (memoryLimitKb > 0) command = "ulimit -v " + std::to_string(memoryLimitKb) + "; ";
+    command += shellQuoted(MULVO_SORT_BIN);
     for (const std::string& arg : args) command += " " + shellQuoted(arg);
     command += " 2>" + shellQuoted(errFile);
     CompanionRun run;

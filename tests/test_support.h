@@ -34,7 +34,9 @@ struct CompanionRun {
     std::string err;
     int status = -1;
 };
-CompanionRun runCompanion(const std::vector<std::string>& args);
+// memoryLimitKb above 0: run it with at most that much address space, as
+// on a machine short of memory.
+CompanionRun runCompanion(const std::vector<std::string>& args, long memoryLimitKb = 0);
 
 // Every engine test owns a run state of its own, as at start-up. The
 // references name its parts as the stages do.

@@ -186,4 +186,28 @@ TEST(MulvoSortCheck, InputGridAsDestinationIsLeftAsItWas) {
     EXPECT_EQ(readFile(participants), readFile(passing + "/participants.csv"));
 }
 
+// A camp whose tables need some 200 MB, checked with 150 MB of address
+// space: the check ends with the memory sentence instead of dying. The
+// sanitizers reserve far more address space than that, so their build
+// leaves this to the engine's injected failures.
+TEST(MulvoSortCheck, CheckThatRunsOutOfMemorySaysSoAndExitsWithOne) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers need more address space than the limit";
+#endif
+    TempDir dir;
+    const std::string passing = fixturePath("cli/fixtures/passing");
+    std::string participants =
+        "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,Choice 5,\n";
+    const std::string row = ",F,7,Grace,Smith,Art,Bow,blank,blank,blank,\n";
+    for (int i = 0; i < 500000; ++i) participants += "C" + std::to_string(i) + row;
+    std::vector<std::string> args = gridArgs(passing);
+    args[5] = dir.write("participants.csv", participants);
+
+    CompanionRun result = runCompanion(args, 150 * 1024);
+    EXPECT_EQ(result.status, 1);
+    const std::string ending = "\nOh snap! There is not enough memory for these grids. Fail.\n";
+    ASSERT_GE(result.out.size(), ending.size());
+    EXPECT_EQ(result.out.substr(result.out.size() - ending.size()), ending);
+}
+
 }  // namespace
