@@ -17,11 +17,12 @@ enum ExitStatus { kPassed = 0, kCheckFailed = 1, kUsage = 2, kWriteFailed = 3 };
 const char* kExitStatuses =
     "Exit status:\n"
     "  0  the check passed (and the output grid, when asked for, was written)\n"
-    "  1  the check failed: a grid could not be opened, a grid's rows would be\n"
-    "     misread, a grid holds an empty line, or the data check found errors\n"
-    "     (the report says which)\n"
+    "  1  the check failed: a grid could not be opened or is larger than 1 GB,\n"
+    "     a grid's rows would be misread, a grid holds an empty line, the data\n"
+    "     check found errors, or memory ran out (the report says which)\n"
     "  2  usage error\n"
-    "  3  the output grid could not be written\n";
+    "  3  the output grid was not written: it could not be, it is one of the\n"
+    "     input grids, or memory ran out (standard error says why)\n";
 
 struct Options {
     std::string trackA, trackB, participants, output;

@@ -200,10 +200,11 @@ WriteStatus produceInto(FileCalls& calls, TempFile& temp, const FileProducer& pr
 
 bool readWhole(const std::string& path, std::string& bytes) {
     std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
     std::ostringstream whole;
     whole << in.rdbuf();
     bytes = whole.str();
-    return static_cast<bool>(in) || in.eof();
+    return !in.bad();
 }
 
 // A device or FIFO takes the bytes as they come, so the producer writes to
