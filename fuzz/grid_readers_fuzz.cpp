@@ -145,6 +145,28 @@ const std::string& outputFolder() {
 const char* const kClosingLine =
     "\n\xE2\x98\x85 DONE - PLEASE READ THE SUMMARY ABOVE AND CHECK FOR PROBLEMS \xE2\x98\x85\n";
 
+// The check run's outcome and report text, as the pane would show them.
+std::string checkReport(const std::vector<std::string>& bytes) {
+    RunState state;
+    state.participantFile = GridSource::fromBytes(bytes[0]);
+    state.trackAfile = GridSource::fromBytes(bytes[1]);
+    state.trackBfile = GridSource::fromBytes(bytes[2]);
+    FlushFn flush = [&state](bool replace) { flushReport(state, replace); };
+    CheckOutcome outcome = checkRun(state, flush, [] {});
+    return std::to_string(static_cast<int>(outcome)) + state.terminalOutput;
+}
+
+// Empty lines and comma-only rows after a grid's last line change no byte
+// of the report. (A grid ending in a lone CR would make a CR LF of it.)
+void requireBlankEndsChangeNothing(const std::vector<std::string>& bytes) {
+    std::vector<std::string> ended = bytes;
+    for (std::string& grid : ended) {
+        if (!grid.empty() && grid.back() == '\r') return;
+        grid += "\n\n,,,\r\n,,,,,,,,,,,,\n\n";
+    }
+    require(checkReport(ended) == checkReport(bytes));
+}
+
 // The check run as a button click starts it, then a sort with each method
 // on grids that pass: every run ends as the report says, and a passing
 // camp's output grid is written.
@@ -178,6 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (input.find('\r') == std::string::npos) {
         require(readGrids({withCrLf(grids[0]), withCrLf(grids[1]), withCrLf(grids[2])}) == read);
     }
+    requireBlankEndsChangeNothing(grids);
     runCamp(grids);
     return 0;
 }
