@@ -4,6 +4,7 @@
 
 #include <wx/textctrl.h>
 
+#include "allocation_trap.h"
 #include "gui_support.h"
 
 namespace fs = std::filesystem;
@@ -119,6 +120,36 @@ TEST_F(ReportPaneTest, UnwritableDestinationRingsTheBell) {
     EXPECT_EQ(shownProblems()[0].paneText, runState().terminalOutput);
     EXPECT_NE(shownProblems()[0].paneText.find("Couldn't write the output grid file."),
               std::string::npos);
+}
+
+// A check that runs out of memory ends with a sentence, like any failing
+// check; the window stays open and the next check works.
+TEST_F(ReportPaneTest, CheckOutOfMemoryLeavesTheWindowUsable) {
+    std::string participants =
+        "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,Choice 5,\n";
+    for (int i = 0; i < 20000; ++i) {
+        participants += "C" + std::to_string(i) + ",F,7,Grace,Smith,Archery,Drama,Soccer,,,\n";
+    }
+    chooseCamp("participants.csv");
+    choose(ID_PARTICIPANTFILEBUTTON, workDir_.write("large.csv", participants));
+    {
+        AllocationTrap trap(4 << 20);  // the camper table needs some 8 MB
+        click(ID_CHECKDATA);
+        EXPECT_GE(trap.sprung(), 1);
+    }
+    idle();
+    const std::string ending = "\nOh snap! There is not enough memory for these grids. Fail.\n";
+    std::string shown = shownText();
+    ASSERT_GE(shown.size(), ending.size());
+    EXPECT_EQ(shown.substr(shown.size() - ending.size()), ending);
+    EXPECT_EQ(bells(), 1);
+    EXPECT_FALSE(enabled(ID_FILECTRL));
+
+    choose(ID_PARTICIPANTFILEBUTTON, appFixture("participants.csv"));
+    click(ID_CHECKDATA);
+    idle();
+    EXPECT_TRUE(runState().checkSuccess());
+    EXPECT_TRUE(enabled(ID_FILECTRL));
 }
 
 TEST_F(ReportPaneTest, FlushesAppendOrReplaceAndDecodeStrayBytes) {
