@@ -1,7 +1,8 @@
 #include "input/grid_source.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kBlockSize = 1 << 20;
 
 // Closes the file on every way out.
 class OpenFile {
@@ -40,27 +41,43 @@ GridText tooLarge() {
     return grid;
 }
 
-// Grows by doubling, but never past the limit and one chunk, so a stream
-// that does not end costs at most that much before it is given up.
-void makeRoomForChunk(std::string& bytes, std::size_t mostBytes) {
-    std::size_t needed = bytes.size() + kChunk;
-    if (needed <= bytes.capacity()) return;
-    bytes.reserve(std::min(std::max(needed, 2 * bytes.capacity()), mostBytes + kChunk));
+// A block of the text as read, filled to the brim unless the text ends.
+struct Block {
+    std::unique_ptr<char[]> bytes{new char[kBlockSize]};
+    std::size_t size = 0;
+};
+
+// Fills the block; false once the file has nothing more. A read error ends
+// the grid like the end of the file does.
+bool fill(int fd, Block& block) {
+    while (block.size < kBlockSize) {
+        ssize_t got = ::read(fd, block.bytes.get() + block.size, kBlockSize - block.size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        block.size += static_cast<std::size_t>(got);
+    }
+    return true;
 }
 
-// False once the grid holds more than mostBytes. A read error ends the grid
-// like the end of the file does.
+// Read block by block and joined once, each block freed as it is copied:
+// the text costs its own size and one block, and a stream past the limit
+// no more than the limit. False once there are more than mostBytes.
 bool readAll(int fd, std::string& bytes, std::size_t mostBytes) {
-    for (;;) {
-        makeRoomForChunk(bytes, mostBytes);
-        std::size_t at = bytes.size();
-        bytes.resize(at + kChunk);
-        ssize_t got = ::read(fd, &bytes[at], kChunk);
-        bool interrupted = got < 0 && errno == EINTR;
-        bytes.resize(at + (got > 0 ? static_cast<std::size_t>(got) : 0));
-        if (bytes.size() > mostBytes) return false;
-        if (got <= 0 && !interrupted) return true;
+    std::vector<Block> blocks;
+    std::size_t total = 0;
+    bool more = true;
+    while (more) {
+        blocks.emplace_back();
+        more = fill(fd, blocks.back());
+        total += blocks.back().size;
+        if (total > mostBytes) return false;
     }
+    bytes.reserve(total);
+    for (Block& block : blocks) {
+        bytes.append(block.bytes.get(), block.size);
+        block.bytes.reset();
+    }
+    return true;
 }
 
 GridText readFile(const std::string& path, std::size_t mostBytes) {
@@ -71,11 +88,12 @@ GridText readFile(const std::string& path, std::size_t mostBytes) {
     if (::fstat(file.fd(), &status) != 0) return notOpened(errno);
     // A folder opens for reading on some systems but holds no grid.
     if (S_ISDIR(status.st_mode)) return notOpened(EISDIR);
-    auto bytes = std::make_shared<std::string>();
-    if (S_ISREG(status.st_mode)) {
-        if (static_cast<unsigned long long>(status.st_size) > mostBytes) return tooLarge();
-        bytes->reserve(static_cast<std::size_t>(status.st_size) + kChunk);
+    // A file's size is known before it is read; a stream's only after.
+    if (S_ISREG(status.st_mode) &&
+        static_cast<unsigned long long>(status.st_size) > mostBytes) {
+        return tooLarge();
     }
+    auto bytes = std::make_shared<std::string>();
     if (!readAll(file.fd(), *bytes, mostBytes)) return tooLarge();
     GridText grid;
     grid.opened = true;
