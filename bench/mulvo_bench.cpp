@@ -171,7 +171,8 @@ std::vector<std::pair<std::size_t, long>> peaks;  // camp index, kilobytes
 
 void measurePeakMemory() {
     for (std::size_t i = 0; i < kCamps.size(); ++i) {
-        if (kCamps[i].trailingEmptyLines > 0) peaks.push_back({i, peakCheckKilobytes(campFiles[i])});
+        if (kCamps[i].trailingEmptyLines == 0) continue;
+        peaks.push_back({i, peakCheckKilobytes(campFiles[i])});
     }
 }
 

@@ -23,7 +23,8 @@ int reportSlotCounts(const std::string& letter, const track* tracks, int entries
             window << " - " << letter << " still has " << h << " too many campers.\n";
             ++outOfBounds;
         } else if (h < 0) {
-            window << " - " << letter << " still has " << wrappingNegation(h) << " too few campers.\n";
+            window << " - " << letter << " still has " << wrappingNegation(h)
+                   << " too few campers.\n";
             ++outOfBounds;
         } else {
             int key = slot.index().keyOfEntry(t);

@@ -139,6 +139,37 @@ TEST(MulvoSortCheck, UnwritableOutputExitsWithThreeAndSaysSo) {
     EXPECT_EQ(result.out.substr(result.out.size() - closing.size()), closing);
 }
 
+// A read-only folder and a full file system, made for real in a mount
+// namespace of the test's own (root may write anywhere else, and the
+// machine's own file systems stay untouched).
+TEST(MulvoSortCheck, ReadOnlyFolderAndFullDiskAreNamedAsTheSystemNamesThem) {
+    TempDir dir;
+    for (const char* folder : {"/ro", "/full"}) {
+        std::filesystem::create_directory(dir.path() + folder);
+    }
+    const std::string setup = dir.write(
+        "mounts.sh", "mount -t tmpfs -o ro,size=64k none \"$MULVO_DIR/ro\" || exit 99\n"
+                     "mount -t tmpfs -o size=4k none \"$MULVO_DIR/full\" || exit 99\n"
+                     "yes > \"$MULVO_DIR/full/filler\" 2> \"$MULVO_DIR/filler.err\"\n"
+                     "exec \"$@\"\n");
+    const std::string prefix =
+        "MULVO_DIR=" + shellQuoted(dir.path()) + " unshare --mount sh " + shellQuoted(setup) + " ";
+    struct Case {
+        std::string destination, reason;
+    } cases[] = {
+        {dir.path() + "/ro/sorted.csv", "Read-only file system"},
+        {dir.path() + "/full/sorted.csv", "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        CompanionRun result = runCompanion(sortArgs(c.destination), prefix);
+        if (result.status == 99 || result.err.rfind("unshare:", 0) == 0) {
+            GTEST_SKIP() << "no mount namespace here: " << result.err;
+        }
+        EXPECT_EQ(result.status, 3) << c.destination;
+        EXPECT_EQ(result.err, "mulvo-sort: cannot write " + c.destination + ": " + c.reason + "\n");
+    }
+}
+
 // Each grid is read once, so one handed over through a FIFO checks as the
 // same file would; one past the size limit is named and not read.
 TEST(MulvoSortCheck, GridFromAFifoReadsLikeAFileAndOnePastTheLimitFails) {
@@ -203,7 +234,7 @@ TEST(MulvoSortCheck, CheckThatRunsOutOfMemorySaysSoAndExitsWithOne) {
     std::vector<std::string> args = gridArgs(passing);
     args[5] = dir.write("participants.csv", participants);
 
-    CompanionRun result = runCompanion(args, 150 * 1024);
+    CompanionRun result = runCompanion(args, "ulimit -v 153600; ");
     EXPECT_EQ(result.status, 1);
     const std::string ending = "\nOh snap! There is not enough memory for these grids. Fail.\n";
     ASSERT_GE(result.out.size(), ending.size());
