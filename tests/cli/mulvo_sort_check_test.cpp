@@ -170,6 +170,35 @@ TEST(MulvoSortCheck, ReadOnlyFolderAndFullDiskAreNamedAsTheSystemNamesThem) {
     }
 }
 
+// --output /dev/null and --output /dev/stdout, in a mount namespace whose
+// /dev is a fresh one of the test's own: the device and the link are written
+// through, never replaced, and the grid appears where the report says it is
+// writing.
+TEST(MulvoSortCheck, DevicesAreWrittenThroughAndStayDevices) {
+    TempDir dir;
+    const std::string setup = dir.write(
+        "dev.sh", "mount -t tmpfs none /dev || exit 99\n"
+                  "mknod /dev/null c 1 3 && ln -s /proc/self/fd/1 /dev/stdout || exit 99\n"
+                  "\"$@\"\n"
+                  "status=$?\n"
+                  "[ -c /dev/null ] && [ -L /dev/stdout ] && [ \"$(ls /dev)\" = \"null\nstdout\" ] "
+                  "|| exit 98\n"
+                  "exit $status\n");
+    const std::string prefix = "unshare --mount sh " + shellQuoted(setup) + " ";
+    const std::string writing = "\nNow writing to file ...";
+    for (const char* device : {"/dev/null", "/dev/stdout"}) {
+        CompanionRun result = runCompanion(sortArgs(device), prefix);
+        if (result.status == 99 || result.err.rfind("unshare:", 0) == 0) {
+            GTEST_SKIP() << "no mount namespace here: " << result.err;
+        }
+        EXPECT_EQ(result.status, 0) << device << result.err;
+        std::size_t grid = result.out.find(writing);
+        ASSERT_NE(grid, std::string::npos);
+        bool printed = result.out.compare(grid + writing.size(), 5, "Name,") == 0;
+        EXPECT_EQ(printed, std::string(device) == "/dev/stdout") << result.out;
+    }
+}
+
 // Each grid is read once, so one handed over through a FIFO checks as the
 // same file would; one past the size limit is named and not read.
 TEST(MulvoSortCheck, GridFromAFifoReadsLikeAFileAndOnePastTheLimitFails) {
