@@ -24,6 +24,7 @@
 
 #include "camp_generator.h"
 #include "camp_results.h"
+#include "workbook_bench.h"
 #include "engine.h"
 
 namespace {
@@ -204,6 +205,9 @@ int main(int argc, char** argv) {
     }
 
     measurePeakMemory();
+    // 102,040 participants: 100,000 campers and the generator's 2% adults.
+    registerWorkbookBenchmark({102040, 1000, 0, 5}, tempFolder);
+
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printFiguresTable(figures);

@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
     app.add_option("--participants", options.participants, "the participant grid (CSV)")
         ->required()->type_name("FILE");
     app.add_option("--output", options.output,
-                   "sort after a passing check and write the output grid to FILE")
+                   "sort after a passing check and write the output grid to FILE (a name "
+                   "ending in .xlsx gets the results workbook: the grid, rosters and a summary)")
         ->type_name("FILE");
     app.add_flag("--best", options.best,
                  "sort with the best assignment (fewest unmet minimums, maximums and "

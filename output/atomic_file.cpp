@@ -192,7 +192,7 @@ WriteStatus writeInPlace(FileCalls& calls, const std::string& path, const std::s
 WriteStatus produceInto(FileCalls& calls, TempFile& temp, const FileProducer& produce) {
     temp.closeIfOpen();
     errno = 0;
-    if (!produce(temp.path)) return failed("write", temp.path, errno);
+    if (!produce(temp.path)) return failed("produce", temp.path, errno);
     temp.fd = calls.open(temp.path, O_WRONLY | O_CLOEXEC, 0);
     if (temp.fd < 0) return failed("write", temp.path, errno);
     return succeeded(temp.path);

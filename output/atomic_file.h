@@ -20,8 +20,8 @@ public:
 };
 
 // How a write ended: on failure, the step that failed ("open", "create",
-// "write", "sync", "close", "rename", "read back"), the path it worked on
-// and its errno.
+// "write", "produce", "sync", "close", "rename", "read back"), the path it
+// worked on and its errno.
 struct WriteStatus {
     bool written = false;
     std::string step;

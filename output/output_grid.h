@@ -13,4 +13,8 @@
 WriteStatus writeCampersToFile(const CampTables& tables, const std::string& outputFile,
                                std::ostream& window);
 
+// The report's line for the outcome of writing the sort's output, whatever
+// its format: "Done writing." or the failure line.
+void reportOutputWritten(bool written, std::ostream& window);
+
 #endif

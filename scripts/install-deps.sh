@@ -7,7 +7,8 @@ packages=(
   libwxgtk3.2-dev
   libcli11-dev
   liblemon-dev coinor-libcbc-dev zlib1g-dev
-  libgtest-dev libbenchmark-dev
+  libxlsxwriter-dev
+  libgtest-dev libbenchmark-dev libzip-dev libexpat1-dev
   xvfb xauth
   clang libclang-rt-14-dev
 )

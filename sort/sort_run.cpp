@@ -5,8 +5,8 @@
 
 #include "model/report_marks.h"
 #include "model/run_failure.h"
-#include "output/output_grid.h"
 #include "output/same_file.h"
+#include "output/sort_output.h"
 #include "solve/best_assignment.h"
 #include "sort/final_settlement.h"
 #include "sort/sort_rounds.h"
@@ -45,14 +45,14 @@ std::vector<std::string> inputPathsOf(const RunState& state) {
 
 // Writing over an input grid would lose what only it holds (the Notes
 // column), so such a destination gets nothing at all.
-SortOutcome writeOutputGrid(const CampTables& tables, RunState& state) {
+SortOutcome writeOutput(const CampTables& tables, const SortFigures& figures, RunState& state) {
     if (isSameFileAsAny(state.outputFile, inputPathsOf(state))) {
         state.window << "\nOh snap! The output grid destination is one of the input grids. "
                         "Nothing was written.\n";
         state.unwrittenOutput = FileProblem{state.outputFile, "it is one of the input grids"};
         return SortOutcome::DestinationIsInput;
     }
-    WriteStatus status = writeCampersToFile(tables, state.outputFile, state.window);
+    WriteStatus status = writeSortOutput(tables, figures, state.outputFile, state.window);
     if (status.written) return SortOutcome::Written;
     state.unwrittenOutput = FileProblem{state.outputFile, writeFailureReason(status)};
     return SortOutcome::WriteFailed;
@@ -73,10 +73,10 @@ SortOutcome sortAndWrite(CampTables& tables, RunState& state, const FlushFn& flu
     flush(false);
 
     tracksUpdate(tables);
-    giveUp(tables, window);
+    SortFigures figures = giveUp(tables, window);
     window << "\nNow writing to file ...";
     flush(false);
-    SortOutcome outcome = writeOutputGrid(tables, state);
+    SortOutcome outcome = writeOutput(tables, figures, state);
     window << kClosingLine;
     // A failed write must not pass unnoticed: the organiser checks again and
     // sorts to another destination.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include <fcntl.h>
@@ -328,7 +329,7 @@ TEST(AtomicFile, ProducerWritesBesideTheDestinationAndMayFail) {
         return writeFileAtomically(temp, "half").written && false;
     });
     EXPECT_FALSE(refused.written);
-    EXPECT_EQ(refused.step, "write");
+    EXPECT_EQ(refused.step, "produce");
     EXPECT_EQ(fs::path(seen).parent_path(), fs::path(dir.path()));
     EXPECT_EQ(readFile(destination), "old workbook");
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"out.xlsx"});
@@ -354,6 +355,33 @@ TEST(AtomicFileDeathTest, SignalDuringTheWriteLeavesNoTemporaryFile) {
         EXPECT_EQ(readFile(destination), "old grid");
         EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"out.csv"});
     }
+}
+
+// A library that writes a file only to a path of its own, through its own
+// handle: whatever it leaves must not reach the destination unless it says
+// the file is complete.
+TEST(AtomicFileWithProducer, ReplacesTheDestinationOnlyWithACompleteFile) {
+    TempDir dir;
+    std::string destination = dir.write("results.xlsx", "old workbook");
+    fs::permissions(destination, fs::perms::owner_read | fs::perms::owner_write |
+                                     fs::perms::others_read);
+    auto producer = [](bool completes) {
+        return [completes](const std::string& tempPath) {
+            std::ofstream(tempPath, std::ios::binary | std::ios::trunc) << "new workbook";
+            return completes;
+        };
+    };
+
+    WriteStatus failed = writeFileAtomicallyWith(destination, producer(false));
+    EXPECT_FALSE(failed.written);
+    EXPECT_EQ(readFile(destination), "old workbook");
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"results.xlsx"});
+
+    WriteStatus written = writeFileAtomicallyWith(destination, producer(true));
+    EXPECT_TRUE(written.written);
+    EXPECT_EQ(readFile(destination), "new workbook");
+    EXPECT_EQ(modeOf(destination), 0604u);
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"results.xlsx"});
 }
 
 }  // namespace

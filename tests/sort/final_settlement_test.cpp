@@ -17,9 +17,12 @@ class FinalSettlement : public RunStateTest {
 protected:
     std::string settle() {
         tracksUpdate(tables);
-        giveUp(tables, window);
+        figures = giveUp(tables, window);
         return takeReport();
     }
+
+    // What the results workbook repeats from the report.
+    SortFigures figures;
 };
 
 TEST_F(FinalSettlement, ReportsCountsThenEveryKindOfProblemThenTheAverage) {
@@ -58,6 +61,8 @@ TEST_F(FinalSettlement, ReportsCountsThenEveryKindOfProblemThenTheAverage) {
                   "\xE2\x80\xA2 Dan still has no track A. (blank)\n"
                   "\xE2\x80\xA2 9" +
                   kFinalErrorsTail + "\xE2\x80\xA2 Average Happy Number: 1\n" + kSeparator);
+    EXPECT_EQ(figures.finalErrors, 9);
+    EXPECT_EQ(figures.averageHappyNumber, "1");
     // The settlement only reports: the counts stay as the recount left them.
     EXPECT_EQ(countsOf(tables.trackAs.get(), 3), (std::vector<int>{1, 0, 1}));
 }
@@ -108,6 +113,7 @@ TEST_F(FinalSettlement, AverageUsesTheStreamsDefaultFormat) {
         std::string tail = "\xE2\x80\xA2 Average Happy Number: " + c.average + "\n" + kSeparator;
         ASSERT_GE(report.size(), tail.size());
         EXPECT_EQ(report.substr(report.size() - tail.size()), tail);
+        EXPECT_EQ(figures.averageHappyNumber, c.average);
     }
 }
 

@@ -1,8 +1,7 @@
 #include <climits>
 #include <filesystem>
-#include <iterator>
-
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -11,6 +10,7 @@
 #include "camp_tables.h"
 #include "engine.h"
 #include "model/report_drain.h"
+#include "output/workbook_reader.h"
 #include "test_support.h"
 
 namespace {
@@ -115,6 +115,8 @@ TEST_F(SortRun, FailedWriteRingsTheBellAfterTheClosingLineAndStillReleases) {
          "No such file or directory"},
         // Root may write into any folder, but never a file over a folder.
         {"destination is a folder", dir.path() + "/folder", "Is a directory"},
+        {"workbook in a folder that does not exist", dir.path() + "/missing/sorted.xlsx",
+         "No such file or directory"},
     };
     fs::create_directory(dir.path() + "/folder");
     for (const Case& c : cases) {
@@ -254,6 +256,29 @@ TEST_F(SortRun, RunThatRunsOutOfMemoryOrFailsOtherwiseWritesNothing) {
                   "cannot write " + state.outputFile + ": " + c.reason);
         expectTablesReleased();
     }
+}
+
+TEST_F(SortRun, WorkbookDestinationGetsTheSameReportAndTheGridsRows) {
+    buildCheckedCamp();
+    state.outputFile = dir.path() + "/sorted.csv";
+    ASSERT_EQ(run(), SortOutcome::Written);
+    const std::vector<std::string> csvEvents = events;
+    const std::string grid = readFile(state.outputFile);
+
+    resetRunState();
+    events.clear();
+    buildCheckedCamp();
+    state.outputFile = dir.path() + "/Sorted.XLSX";
+    EXPECT_EQ(run(), SortOutcome::Written);
+
+    EXPECT_EQ(events, csvEvents);
+    Workbook book = readWorkbook(state.outputFile);
+    ASSERT_TRUE(book.read);
+    EXPECT_EQ(book.sheet("Output grid")->joinedRows(13), grid);
+    const WorkbookSheet& summary = *book.sheet("Summary");
+    EXPECT_EQ(summary.at(0, 1), "0");  // the final error count
+    EXPECT_EQ(summary.at(1, 1), "1");  // the average Happy Number
+    expectTablesReleased();
 }
 
 }  // namespace
