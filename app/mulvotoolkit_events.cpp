@@ -5,6 +5,7 @@
 #include <wx/textctrl.h>
 
 #include "app/bell.h"
+#include "app/problem_box.h"
 
 // The best-assignment box joined the window last and is bound last, after
 // the nine entries of the pickers and buttons.
@@ -87,6 +88,12 @@ void MULVOToolkit::OnCheckdataClick(wxCommandEvent&) {
 // The engine ignores a click that arrives after the run it would sort.
 void MULVOToolkit::OnSortdataClick(wxCommandEvent&) {
     sortRun(state_, [this](bool replace) { writeToTerm(replace); }, [] { ringBell(); });
+    // The report's last lines say that nothing was written; this says why,
+    // once they are in the pane.
+    if (state_.unwrittenOutput) {
+        std::string sentence = decodeReportText(cannotWriteSentence(*state_.unwrittenOutput));
+        showProblem(this, wxString::FromUTF8(sentence));
+    }
 }
 
 void MULVOToolkit::writeToTerm(bool replace) {

@@ -38,11 +38,11 @@ std::string gridText(const CampTables& tables) {
 
 }  // namespace
 
-bool writeCampersToFile(const CampTables& tables, const std::string& outputFile,
-                        std::ostream& window) {
-    bool written = writeFileAtomically(outputFile, gridText(tables));
-    reportOutputWritten(written, window);
-    return written;
+WriteStatus writeCampersToFile(const CampTables& tables, const std::string& outputFile,
+                               std::ostream& window) {
+    WriteStatus status = writeFileAtomically(outputFile, gridText(tables));
+    reportOutputWritten(status.written, window);
+    return status;
 }
 
 void reportOutputWritten(bool written, std::ostream& window) {

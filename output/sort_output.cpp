@@ -3,10 +3,10 @@
 #include "output/output_grid.h"
 #include "output/results_workbook.h"
 
-bool writeSortOutput(const CampTables& tables, const SortFigures& figures,
-                     const std::string& outputFile, std::ostream& window) {
+WriteStatus writeSortOutput(const CampTables& tables, const SortFigures& figures,
+                            const std::string& outputFile, std::ostream& window) {
     if (!namesResultsWorkbook(outputFile)) return writeCampersToFile(tables, outputFile, window);
-    bool written = writeResultsWorkbook(tables, figures, outputFile).written;
-    reportOutputWritten(written, window);
-    return written;
+    WriteStatus status = writeResultsWorkbook(tables, figures, outputFile);
+    reportOutputWritten(status.written, window);
+    return status;
 }

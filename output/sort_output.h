@@ -5,13 +5,14 @@
 #include <string>
 
 #include "model/camp_tables.h"
+#include "output/atomic_file.h"
 #include "sort/sort_figures.h"
 
 // Writes what a sort run leaves behind at outputFile: the results workbook
 // when its name ends in ".xlsx" (any letter case), the CSV output grid
 // otherwise. Reports the outcome in the report buffer with the same line
-// either way, and returns whether the file was written.
-bool writeSortOutput(const CampTables& tables, const SortFigures& figures,
-                     const std::string& outputFile, std::ostream& window);
+// either way, and returns how the write ended.
+WriteStatus writeSortOutput(const CampTables& tables, const SortFigures& figures,
+                            const std::string& outputFile, std::ostream& window);
 
 #endif

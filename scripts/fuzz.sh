@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the grid readers, then the workbook readers, each for a number of
+# Fuzzes the grid readers and the whole check and sort runs, then the
+# workbook readers, each for a number of
 # seconds (default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -7,6 +7,7 @@
 #include "model/compare.h"
 #include "model/report_marks.h"
 #include "model/track_index.h"
+#include "model/wrapping_arithmetic.h"
 #include "sort/slot_index.h"
 
 namespace {
@@ -23,7 +24,8 @@ int reportSlotCounts(const std::string& letter, const track* tracks, int entries
             window << " - " << letter << " still has " << h << " too many campers.\n";
             ++outOfBounds;
         } else if (h < 0) {
-            window << " - " << letter << " still has " << -h << " too few campers.\n";
+            window << " - " << letter << " still has " << wrappingNegation(h)
+                   << " too few campers.\n";
             ++outOfBounds;
         } else {
             int key = slot.index().keyOfEntry(t);

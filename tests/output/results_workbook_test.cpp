@@ -165,7 +165,7 @@ TEST_F(ResultsWorkbook, HasTheFourSheetsInOrder) {
 TEST_F(ResultsWorkbook, OutputGridHoldsTheCsvGridsCells) {
     SortedCamp camp = mixedCamp();
     std::string csvPath = dir.path() + "/grid.csv";
-    ASSERT_TRUE(writeCampersToFile(camp.tables(), csvPath, window));
+    ASSERT_TRUE(writeCampersToFile(camp.tables(), csvPath, window).written);
     std::vector<std::vector<std::string>> csv = csvRows(readFile(csvPath));
     ASSERT_EQ(csv.size(), 7u);
 

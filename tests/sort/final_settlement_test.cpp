@@ -1,5 +1,7 @@
 #include "sort/final_settlement.h"
 
+#include <climits>
+
 #include "camp_tables.h"
 #include "sort/tallies.h"
 #include "test_support.h"
@@ -63,6 +65,26 @@ TEST_F(FinalSettlement, ReportsCountsThenEveryKindOfProblemThenTheAverage) {
     EXPECT_EQ(figures.averageHappyNumber, "1");
     // The settlement only reports: the counts stay as the recount left them.
     EXPECT_EQ(countsOf(tables.trackAs.get(), 3), (std::vector<int>{1, 0, 1}));
+}
+
+// Bounds an organiser may write at the ends of the 32-bit range: the
+// differences wrap around, as they always printed, and are never undefined
+// (the sanitizer build checks that).
+TEST_F(FinalSettlement, BoundsAtThe32BitLimitsPrintTheirWrappedFigures) {
+    Camp camp = tracksOnly({{"Low", INT_MIN, INT_MIN}, {"Wide", INT_MIN, INT_MAX},
+                            {"Top", INT_MAX, INT_MAX}},
+                           {{"Wide", 0, INT_MIN}});
+    camp.campers = {{"Ann", "Wide", "P", "Q", "R", "S"}};  // on Wide in both slots
+    buildCamp(tables, camp);
+
+    std::string counts = settle();
+    EXPECT_EQ(counts.substr(0, counts.find("\nReporting any")),
+              "Reporting final counts!\n" + kSeparator +
+                  "\xE2\x80\xA2 Low - A still has -2147483648 too few campers.\n"
+                  "\xE2\x80\xA2 Wide - A could lose -2147483647 campers or take 2147483646 "
+                  "campers (has 1).\n"
+                  "\xE2\x80\xA2 Top - A still has 2147483647 too few campers.\n"
+                  "\xE2\x80\xA2 Wide - B still has 2147483647 too few campers.\n");
 }
 
 TEST_F(FinalSettlement, AverageUsesTheStreamsDefaultFormat) {
