@@ -96,9 +96,10 @@ void MULVOToolkit::writeToTerm(bool replace) {
     flushReport(replace);
     paneText = wxString::FromUTF8(terminalOutput);
     TransferDataToWindow();
-    // The organiser reads from the top and scrolls down to the newest lines.
+    // The verdict, "Done writing." and the average come last: keep them in
+    // view, the organiser scrolls up for the details.
     if (wxTextCtrl* pane = wxDynamicCast(FindWindow(ID_TEXTCTRL), wxTextCtrl)) {
-        pane->SetInsertionPoint(0);
-        pane->ShowPosition(0);
+        pane->SetInsertionPointEnd();
+        pane->ShowPosition(pane->GetLastPosition());
     }
 }

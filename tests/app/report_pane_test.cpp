@@ -1,7 +1,9 @@
 // The two buttons from end to end: what the pane shows (the same as
 // mulvo-sort prints for the same grids), the bell and the output grid.
+#include <algorithm>
 #include <filesystem>
 
+#include <wx/app.h>
 #include <wx/textctrl.h>
 
 #include "gui_support.h"
@@ -13,8 +15,16 @@ namespace {
 
 class ReportPaneTest : public WindowTest {
 protected:
-    long insertionPoint() {
-        return wxDynamicCast(control(ID_TEXTCTRL), wxTextCtrl)->GetInsertionPoint();
+    // The pane's last line is in view: the insertion point sits at the end
+    // and the pane is scrolled down to it.
+    void expectEndInView() {
+        auto* pane = wxDynamicCast(control(ID_TEXTCTRL), wxTextCtrl);
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->GetInsertionPoint(), pane->GetLastPosition());
+        wxTheApp->Yield();
+        // Scrolled to the bottom, or nothing to scroll.
+        EXPECT_EQ(pane->GetScrollPos(wxVERTICAL) + pane->GetScrollThumb(wxVERTICAL),
+                  std::max(pane->GetScrollRange(wxVERTICAL), pane->GetScrollThumb(wxVERTICAL)));
     }
 };
 
@@ -44,7 +54,7 @@ TEST_F(ReportPaneTest, ChecksReportAsTheCompanionDoesAndRingOnlyOnFailures) {
         EXPECT_EQ(shownText(), terminalOutput);
         EXPECT_EQ(checkSuccess, c.passes);
         EXPECT_EQ(bells(), c.bells);
-        EXPECT_EQ(insertionPoint(), 0);
+        expectEndInView();
         EXPECT_TRUE(loggedMessages().empty());
     }
 }
@@ -66,7 +76,7 @@ TEST_F(ReportPaneTest, SortAppendsItsReportAndWritesTheOutputGrid) {
     EXPECT_EQ(bells(), 0);
     EXPECT_FALSE(checkSuccess);
     EXPECT_EQ(campers, nullptr);
-    EXPECT_EQ(insertionPoint(), 0);
+    expectEndInView();
 }
 
 // A grid chosen after a passing check waits for the next check: the sort
@@ -130,7 +140,7 @@ TEST_F(ReportPaneTest, FlushesAppendOrReplaceAndDecodeStrayBytes) {
         window << step.written;
         frame().writeToTerm(step.replace);
         EXPECT_EQ(shownText(), step.pane) << step.written;
-        EXPECT_EQ(insertionPoint(), 0);
+        expectEndInView();
     }
     EXPECT_EQ(window.str(), "");
 }
