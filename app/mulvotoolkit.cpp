@@ -11,6 +11,7 @@
 #include <wx/valtext.h>
 
 #include "app/pane_text.h"
+#include "app/picture_lookup.h"
 #include "app/welcome_text.h"
 
 wxIMPLEMENT_CLASS(MULVOToolkit, wxFrame);
@@ -140,7 +141,7 @@ bool MULVOToolkit::ShowToolTips() { return true; }
 
 wxBitmap MULVOToolkit::GetBitmapResource(const wxString& name) {
     if (name == wxT("logo.jpg")) {
-        wxBitmap bitmap(wxT("logo.jpg"), wxBITMAP_TYPE_JPEG);
+        wxBitmap bitmap(picturePath(name), wxBITMAP_TYPE_JPEG);
         return bitmap;
     }
     return wxNullBitmap;
@@ -148,7 +149,7 @@ wxBitmap MULVOToolkit::GetBitmapResource(const wxString& name) {
 
 wxIcon MULVOToolkit::GetIconResource(const wxString& name) {
     if (name == wxT("myicon.ico")) {
-        wxIcon icon(wxT("myicon.ico"), wxBITMAP_TYPE_ICO);
+        wxIcon icon(picturePath(name), wxBITMAP_TYPE_ICO);
         return icon;
     }
     return wxNullIcon;

@@ -11,6 +11,7 @@
 #include "app/bell.h"
 #include "app/mulvotoolkitapp.h"
 #include "app/pane_text.h"
+#include "app/picture_lookup.h"
 #include "model/run_state.h"
 
 namespace fs = std::filesystem;
@@ -34,14 +35,18 @@ void failOnAssert(const wxString& file, int line, const wxString& func, const wx
                   << line << "): " << message;
 }
 
+wxString pretendedProgram;
+
+wxString pretendedProgramPath() { return pretendedProgram; }
+
+}  // namespace
+
 void copyPicturesTo(const std::string& directory) {
     for (const char* name : {"logo.jpg", "myicon.ico"}) {
         fs::copy_file(fs::path(MULVO_PICTURES_DIR) / name, fs::path(directory) / name,
                       fs::copy_options::overwrite_existing);
     }
 }
-
-}  // namespace
 
 std::vector<wxString>& loggedMessages() {
     static std::vector<wxString> messages;
@@ -73,7 +78,13 @@ void WindowTest::SetUp() {
 
 void WindowTest::TearDown() {
     closeWindow();
+    programPath = realProgramPath_;
     fs::current_path(startDir_);
+}
+
+void WindowTest::pretendProgramIs(const std::string& programFile) {
+    pretendedProgram = wxString::FromUTF8(programFile);
+    programPath = pretendedProgramPath;
 }
 
 void WindowTest::reopenIn(const std::string& directory) {

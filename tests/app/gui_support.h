@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include "app/mulvotoolkit.h"
+#include "app/picture_lookup.h"
 #include "test_support.h"
 
 // The error log's messages (errors, warnings, plain messages) since the
@@ -18,6 +19,9 @@ std::vector<wxString>& loggedMessages();
 // Installs the collecting log target and turns the toolkit's assertions
 // into test failures. Called once the toolkit is up.
 void installToolkitHooks();
+
+// Copies the program's logo.jpg and myicon.ico into the folder.
+void copyPicturesTo(const std::string& directory);
 
 // A grid of tests/app/fixtures.
 std::string appFixture(const std::string& name);
@@ -39,6 +43,9 @@ protected:
 
     // Closes the window and opens a fresh one in `directory`.
     void reopenIn(const std::string& directory);
+    // From now on the window takes this for the running program's path,
+    // where it looks for its pictures after the working directory.
+    void pretendProgramIs(const std::string& programFile);
 
     MULVOToolkit& frame() { return *window_; }
     wxWindow* control(int id);
@@ -66,6 +73,7 @@ private:
     void closeWindow();
 
     MULVOToolkit* window_ = nullptr;
+    ProgramPathHook realProgramPath_ = programPath;
     std::string startDir_;
 };
 

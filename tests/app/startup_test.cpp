@@ -1,4 +1,6 @@
 // Start-up: the window the application opens, its layout and its pictures.
+#include <filesystem>
+
 #include <wx/checkbox.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
@@ -6,6 +8,8 @@
 #include <wx/tooltip.h>
 
 #include "gui_support.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -112,8 +116,39 @@ TEST_F(StartupTest, ShowsTheLogoAndIconFromTheWorkingDirectory) {
     EXPECT_TRUE(loggedMessages().empty()) << loggedMessages().front();
 }
 
+// Started from any folder, as from the desktop's menu: the pictures come
+// from the install, or from the build when run where it was built.
+TEST_F(StartupTest, ElsewhereFindsItsPicturesInTheDataFolderOrBesideTheProgram) {
+    struct Case {
+        const char* layout;
+        std::string programFolder;
+        std::string picturesFolder;
+    };
+    const Case cases[] = {
+        {"installed", "prefix/" MULVO_LIBEXEC_DIR, "prefix/" MULVO_DATA_DIR},
+        {"built", "build/app", "build/app"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        TempDir tree;
+        fs::create_directories(fs::path(tree.path()) / c.programFolder);
+        fs::create_directories(fs::path(tree.path()) / c.picturesFolder);
+        copyPicturesTo(tree.path() + "/" + c.picturesFolder);
+        pretendProgramIs(tree.path() + "/" + c.programFolder + "/mulvo-toolkit");
+        TempDir empty;
+        reopenIn(empty.path());
+
+        auto* logo = wxDynamicCast(control(wxID_STATIC), wxStaticBitmap);
+        ASSERT_NE(logo, nullptr);
+        EXPECT_TRUE(logo->GetBitmap().IsOk());
+        EXPECT_EQ(frame().GetIcons().GetIconCount(), 1u);
+        EXPECT_TRUE(loggedMessages().empty()) << loggedMessages().front();
+    }
+}
+
 TEST_F(StartupTest, WithoutItsPicturesStillOpensAndTheErrorLogNamesBoth) {
     TempDir empty;
+    pretendProgramIs(empty.path() + "/bin/mulvo-toolkit");
     reopenIn(empty.path());
 
     auto* logo = wxDynamicCast(control(wxID_STATIC), wxStaticBitmap);
