@@ -5,6 +5,7 @@
 #include <wx/textctrl.h>
 
 #include "app/bell.h"
+#include "app/grid_filters.h"
 #include "app/pane_text.h"
 #include "engine.h"
 #include "model/report_drain.h"
@@ -56,8 +57,10 @@ void MULVOToolkit::OnParticipantfilebuttonFilePickerChanged(wxFileDirPickerEvent
     participantFile = fileSystemPath(event.GetPath());
 }
 
+// A name typed into the field without an extension is a CSV grid, as the
+// dialog's first filter would make it.
 void MULVOToolkit::OnFilectrlFilePickerChanged(wxFileDirPickerEvent& event) {
-    outputFile = fileSystemPath(event.GetPath());
+    outputFile = fileSystemPath(withOutputExtension(event.GetPath()));
 }
 
 void MULVOToolkit::OnCheckdataUpdate(wxUpdateUIEvent& event) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include <wx/checkbox.h>
+#include <wx/config.h>
+#include <wx/fileconf.h>
 #include <wx/debug.h>
 #include <wx/filepicker.h>
 #include <wx/log.h>
@@ -55,6 +57,8 @@ std::vector<wxString>& loggedMessages() {
 
 void installToolkitHooks() {
     delete wxLog::SetActiveTarget(new CollectingLog);
+    // Settings live in each test's own file, never in the home folder.
+    wxConfigBase::DontCreateOnDemand();
     wxSetAssertHandler(failOnAssert);
 }
 
@@ -72,6 +76,7 @@ std::string asCompanionPrints(const std::string& shown) {
 
 void WindowTest::SetUp() {
     startDir_ = fs::current_path().string();
+    restartSettings();
     copyPicturesTo(workDir_.path());
     openWindowIn(workDir_.path());
 }
@@ -79,7 +84,14 @@ void WindowTest::SetUp() {
 void WindowTest::TearDown() {
     closeWindow();
     programPath = realProgramPath_;
+    delete wxConfigBase::Set(nullptr);
     fs::current_path(startDir_);
+}
+
+void WindowTest::restartSettings() {
+    const wxString file = wxString::FromUTF8(workDir_.path() + "/settings.conf");
+    delete wxConfigBase::Set(new wxFileConfig(wxEmptyString, wxEmptyString, file, wxEmptyString,
+                                              wxCONFIG_USE_LOCAL_FILE));
 }
 
 void WindowTest::pretendProgramIs(const std::string& programFile) {

@@ -43,6 +43,9 @@ protected:
 
     // Closes the window and opens a fresh one in `directory`.
     void reopenIn(const std::string& directory);
+    // As a new start of the program reads its settings afresh; each test
+    // keeps its settings in a file of its own.
+    void restartSettings();
     // From now on the window takes this for the running program's path,
     // where it looks for its pictures after the working directory.
     void pretendProgramIs(const std::string& programFile);
