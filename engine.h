@@ -3,22 +3,28 @@
 
 #include <functional>
 
+#include "model/report_drain.h"
+#include "model/run_state.h"
+
 // The two runs behind the window's buttons, shared by the window, the
-// command-line companion and the tests. A flush drains the report buffer
-// into the report pane (replace true: the pane's text is replaced); a bell
-// rings the system bell.
+// command-line companion and the tests. Each takes the run state that its
+// front end owns. A flush drains the report buffer into the report pane
+// (replace true: the pane's text is replaced), normally through
+// flushReport; a bell rings the system bell.
 using FlushFn = std::function<void(bool replace)>;
 using BellFn = std::function<void()>;
 
 enum class CheckOutcome { CensusFailed, MisreadGrids, BlankLines, DataErrors, Passed };
 
-// "Check Data for Errors".
-CheckOutcome checkRun(const FlushFn& flush, const BellFn& bell);
+// "Check Data for Errors": reads the three grids once, and holds the loaded
+// tables in the run state only when the check passes.
+CheckOutcome checkRun(RunState& state, const FlushFn& flush, const BellFn& bell);
 
 enum class SortOutcome { NotRun, Written, WriteFailed };
 
-// "Sort and Write to Output Grid Destination". Does nothing unless a check
-// has passed since the last sort.
-SortOutcome sortRun(const FlushFn& flush, const BellFn& bell);
+// "Sort and Write to Output Grid Destination": takes the tables of the last
+// passing check, so it does nothing unless a check has passed since the
+// last sort.
+SortOutcome sortRun(RunState& state, const FlushFn& flush, const BellFn& bell);
 
 #endif

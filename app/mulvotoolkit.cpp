@@ -12,7 +12,6 @@
 
 #include "app/grid_filters.h"
 #include "app/grid_picker.h"
-#include "app/pane_text.h"
 #include "app/picture_lookup.h"
 #include "app/welcome_text.h"
 
@@ -44,7 +43,7 @@ wxFilePickerCtrl* addGridPicker(wxWindow* window, wxSizer* group, wxWindowID id,
 wxButton* addButton(wxWindow* window, wxSizer* group, wxWindowID id, const wxString& label,
                     const wxString& toolTip) {
     wxButton* button = new wxButton(window, id, label);
-    if (MULVOToolkit::ShowToolTips()) button->SetToolTip(toolTip);
+    button->SetToolTip(toolTip);
     button->Enable(false);
     group->Add(button, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
     return button;
@@ -52,11 +51,10 @@ wxButton* addButton(wxWindow* window, wxSizer* group, wxWindowID id, const wxStr
 
 }  // namespace
 
-MULVOToolkit::MULVOToolkit() { Init(); }
+MULVOToolkit::MULVOToolkit() = default;
 
 MULVOToolkit::MULVOToolkit(wxWindow* parent, wxWindowID id, const wxString& caption,
                            const wxPoint& pos, const wxSize& size, long style) {
-    Init();
     Create(parent, id, caption, pos, size, style);
 }
 
@@ -72,10 +70,6 @@ bool MULVOToolkit::Create(wxWindow* parent, wxWindowID id, const wxString& capti
     Centre();
     return true;
 }
-
-MULVOToolkit::~MULVOToolkit() {}
-
-void MULVOToolkit::Init() {}
 
 void MULVOToolkit::CreateControls() {
     wxBoxSizer* topSizer = new wxBoxSizer(wxVERTICAL);
@@ -120,11 +114,9 @@ void MULVOToolkit::CreateControls() {
     destination->Add(output, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
 
     wxCheckBox* best = new wxCheckBox(this, ID_BESTASSIGNMENT, _("Find the best assignment"));
-    if (ShowToolTips()) {
-        best->SetToolTip(_("Sort by the best possible assignment: the fewest campers without "
-                           "a track, missing below a minimum or above a maximum, then the "
-                           "lowest total Happy Number"));
-    }
+    best->SetToolTip(_("Sort by the best possible assignment: the fewest campers without "
+                       "a track, missing below a minimum or above a maximum, then the "
+                       "lowest total Happy Number"));
     best->Enable(false);
     analysis->Add(best, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
 
@@ -132,10 +124,8 @@ void MULVOToolkit::CreateControls() {
               _("This will actually sort campers and output a file "));
 
     // Shows paneText at every transfer; the welcome text stays until then.
-    pane->SetValidator(wxTextValidator(wxFILTER_NONE, &paneText));
+    pane->SetValidator(wxTextValidator(wxFILTER_NONE, &paneText_));
 }
-
-bool MULVOToolkit::ShowToolTips() { return true; }
 
 wxBitmap MULVOToolkit::GetBitmapResource(const wxString& name) {
     if (name == wxT("logo.jpg")) {

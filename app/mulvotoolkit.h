@@ -4,6 +4,9 @@
 #include <wx/filepicker.h>
 #include <wx/frame.h>
 #include <wx/intl.h>
+#include <wx/string.h>
+
+#include "engine.h"
 
 // Control identifiers; the event table binds its handlers by these numbers.
 enum {
@@ -24,7 +27,8 @@ constexpr long kMainWindowStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMI
 const wxSize kMainWindowRequestedSize(750, 510);
 
 // The one window: a report pane, the three grid pickers, the logo and the
-// analysis group. It keeps no data; every value lives in the run state.
+// analysis group. It owns the program's one run state; its controls show
+// that state and its buttons start the engine's runs on it.
 class MULVOToolkit : public wxFrame {
     wxDECLARE_CLASS(MULVOToolkit);
     wxDECLARE_EVENT_TABLE();
@@ -37,9 +41,6 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                 const wxSize& size, long style);
 
-    ~MULVOToolkit();
-
-    void Init();
     void CreateControls();
 
     // Drains the report buffer into the report pane: replace true puts the
@@ -61,7 +62,13 @@ public:
     wxBitmap GetBitmapResource(const wxString& name);
     wxIcon GetIconResource(const wxString& name);
 
-    static bool ShowToolTips();
+    RunState& runState() { return state_; }
+
+private:
+    RunState state_;
+    // The run state's terminalOutput as the toolkit's own string: the
+    // report pane's validator shows it whenever the window transfers data.
+    wxString paneText_;
 };
 
 #endif

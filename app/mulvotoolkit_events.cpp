@@ -6,10 +6,6 @@
 
 #include "app/bell.h"
 #include "app/grid_filters.h"
-#include "app/pane_text.h"
-#include "engine.h"
-#include "model/report_drain.h"
-#include "model/run_state.h"
 
 // The best-assignment box joined the window last and is bound last, after
 // the nine entries of the pickers and buttons.
@@ -39,65 +35,66 @@ std::string fileSystemPath(const wxString& path) {
     return std::string(bytes.data(), bytes.length());
 }
 
-bool inputGridsChosen() {
-    return !trackAfile.empty() && !trackBfile.empty() && !participantFile.empty();
+bool inputGridsChosen(const RunState& state) {
+    return !state.trackAfile.empty() && !state.trackBfile.empty() &&
+           !state.participantFile.empty();
 }
 
 }  // namespace
 
 void MULVOToolkit::OnTrackafilebuttonFilePickerChanged(wxFileDirPickerEvent& event) {
-    trackAfile = fileSystemPath(event.GetPath());
+    state_.trackAfile = fileSystemPath(event.GetPath());
 }
 
 void MULVOToolkit::OnTrackbfilebuttonFilePickerChanged(wxFileDirPickerEvent& event) {
-    trackBfile = fileSystemPath(event.GetPath());
+    state_.trackBfile = fileSystemPath(event.GetPath());
 }
 
 void MULVOToolkit::OnParticipantfilebuttonFilePickerChanged(wxFileDirPickerEvent& event) {
-    participantFile = fileSystemPath(event.GetPath());
+    state_.participantFile = fileSystemPath(event.GetPath());
 }
 
 // A name typed into the field without an extension is a CSV grid, as the
 // dialog's first filter would make it.
 void MULVOToolkit::OnFilectrlFilePickerChanged(wxFileDirPickerEvent& event) {
-    outputFile = fileSystemPath(withOutputExtension(event.GetPath()));
+    state_.outputFile = fileSystemPath(withOutputExtension(event.GetPath()));
 }
 
 void MULVOToolkit::OnCheckdataUpdate(wxUpdateUIEvent& event) {
-    event.Enable(inputGridsChosen());
+    event.Enable(inputGridsChosen(state_));
 }
 
 void MULVOToolkit::OnFilectrlUpdate(wxUpdateUIEvent& event) {
-    event.Enable(inputGridsChosen() && checkSuccess);
+    event.Enable(inputGridsChosen(state_) && state_.checkSuccess());
 }
 
 void MULVOToolkit::OnSortdataUpdate(wxUpdateUIEvent& event) {
-    event.Enable(checkSuccess && !outputFile.empty());
+    event.Enable(state_.checkSuccess() && !state_.outputFile.empty());
 }
 
 // Offered whenever a destination can be chosen; the box shows the run
 // state's choice, which lives on after a sort.
 void MULVOToolkit::OnBestassignmentUpdate(wxUpdateUIEvent& event) {
-    event.Enable(inputGridsChosen() && checkSuccess);
-    event.Check(useBestAssignment);
+    event.Enable(inputGridsChosen(state_) && state_.checkSuccess());
+    event.Check(state_.useBestAssignment);
 }
 
 void MULVOToolkit::OnBestassignmentClick(wxCommandEvent& event) {
-    useBestAssignment = event.IsChecked();
+    state_.useBestAssignment = event.IsChecked();
 }
 
 void MULVOToolkit::OnCheckdataClick(wxCommandEvent&) {
-    checkRun([this](bool replace) { writeToTerm(replace); }, [] { ringBell(); });
+    checkRun(state_, [this](bool replace) { writeToTerm(replace); }, [] { ringBell(); });
 }
 
 // The engine ignores a click that arrives after the run it would sort.
 void MULVOToolkit::OnSortdataClick(wxCommandEvent&) {
-    sortRun([this](bool replace) { writeToTerm(replace); }, [] { ringBell(); });
+    sortRun(state_, [this](bool replace) { writeToTerm(replace); }, [] { ringBell(); });
 }
 
 void MULVOToolkit::writeToTerm(bool replace) {
-    flushReport(replace);
-    paneText = wxString::FromUTF8(terminalOutput);
+    flushReport(state_, replace);
+    paneText_ = wxString::FromUTF8(state_.terminalOutput);
     TransferDataToWindow();
     // The verdict, "Done writing." and the average come last: keep them in
     // view, the organiser scrolls up for the details.

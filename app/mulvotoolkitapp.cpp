@@ -15,10 +15,6 @@ wxIMPLEMENT_CLASS(MulvotoolkitApp, wxApp);
 wxBEGIN_EVENT_TABLE(MulvotoolkitApp, wxApp)
 wxEND_EVENT_TABLE()
 
-MulvotoolkitApp::MulvotoolkitApp() { Init(); }
-
-void MulvotoolkitApp::Init() {}
-
 bool MulvotoolkitApp::OnInit() {
     // The file dialogs' last folder is kept in ~/.config/mulvo-toolkit.conf.
     SetAppName(wxT("mulvo-toolkit"));

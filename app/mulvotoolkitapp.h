@@ -10,10 +10,6 @@ class MulvotoolkitApp : public wxApp {
     wxDECLARE_EVENT_TABLE();
 
 public:
-    MulvotoolkitApp();
-
-    void Init();
-
     bool OnInit() wxOVERRIDE;
     int OnExit() wxOVERRIDE;
 };

@@ -16,7 +16,6 @@
 #include "camp_generator.h"
 #include "camp_results.h"
 #include "engine.h"
-#include "model/run_state.h"
 
 namespace {
 
@@ -45,13 +44,13 @@ double since(Clock::time_point start) {
 
 std::string outputPath() { return tempFolder + "/output.csv"; }
 
-void prepareRun(const CampFiles& files, bool best) {
-    resetRunState();
-    trackAfile = files.trackA;
-    trackBfile = files.trackB;
-    participantFile = files.participants;
-    outputFile = outputPath();
-    useBestAssignment = best;
+// A run state of its own for every run, as the window's and mulvo-sort's.
+void prepareRun(RunState& run, const CampFiles& files, bool best) {
+    run.trackAfile = files.trackA;
+    run.trackBfile = files.trackB;
+    run.participantFile = files.participants;
+    run.outputFile = outputPath();
+    run.useBestAssignment = best;
 }
 
 enum class Method { CheckOnly, SortRounds, Best };
@@ -63,10 +62,12 @@ void runCamp(benchmark::State& state, std::size_t campIndex, Method method) {
                               : method == Method::SortRounds ? figures[campIndex].sortRounds
                                                             : figures[campIndex].best;
     measured = MethodFigures();
+    std::string lastReport;
     for (auto _ : state) {
-        prepareRun(campFiles[campIndex], method == Method::Best);
+        RunState run;
+        prepareRun(run, campFiles[campIndex], method == Method::Best);
         Clock::time_point start = Clock::now();
-        if (checkRun(noFlush, noBell) != CheckOutcome::Passed) {
+        if (checkRun(run, noFlush, noBell) != CheckOutcome::Passed) {
             state.SkipWithError("the generated camp does not pass the check");
             break;
         }
@@ -74,7 +75,7 @@ void runCamp(benchmark::State& state, std::size_t campIndex, Method method) {
         double sort = 0;
         if (method != Method::CheckOnly) {
             Clock::time_point sortStart = Clock::now();
-            if (sortRun(noFlush, noBell) != SortOutcome::Written) {
+            if (sortRun(run, noFlush, noBell) != SortOutcome::Written) {
                 state.SkipWithError("the output grid could not be written");
                 break;
             }
@@ -82,17 +83,17 @@ void runCamp(benchmark::State& state, std::size_t campIndex, Method method) {
         }
         state.SetIterationTime(check + sort);
         measured.add(check, sort);
+        // With a no-op flush the run's whole report is still in the buffer.
+        lastReport = run.window.str();
     }
     if (method != Method::CheckOnly && measured.runs > 0) {
-        // With a no-op flush the last run's whole report is still in the buffer.
-        measured.finalErrors = finalErrorsOfReport(window.str());
+        measured.finalErrors = finalErrorsOfReport(lastReport);
         measured.happyTotal = happyTotalOfGrid(outputPath());
         state.counters["happy_total"] = static_cast<double>(measured.happyTotal);
         state.counters["final_errors"] = measured.finalErrors;
     }
     state.counters["check_ms"] = measured.meanCheck() * 1000;
     state.counters["sort_ms"] = measured.meanSort() * 1000;
-    resetRunState();
 }
 
 void registerCamp(std::size_t index) {

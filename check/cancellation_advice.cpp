@@ -2,7 +2,6 @@
 
 #include "check/data_check_sections.h"
 #include "model/report_marks.h"
-#include "model/run_state.h"
 
 namespace {
 
@@ -23,7 +22,8 @@ const SlotWording kTrackB = {"You must cancel the track B version of ",
 
 // A track named by fewer choices than its minimum cannot run; one named by
 // exactly its minimum runs only if nobody is moved out of it.
-void adviseSlot(track* tracks, int entries, const SlotWording& wording, Advice& advice) {
+void adviseSlot(const track* tracks, int entries, const SlotWording& wording, Advice& advice,
+                std::ostream& window) {
     for (int i = 1; i <= entries; ++i) {
         int demand = tracks[i].currentCount();
         int minimum = tracks[i].min();
@@ -40,12 +40,12 @@ void adviseSlot(track* tracks, int entries, const SlotWording& wording, Advice& 
 
 }  // namespace
 
-int adviseCancellations(track* trackAs, track* trackBs) {
+int adviseCancellations(const CampTables& tables, std::ostream& window) {
     window << "\nChecking for required or likely track time cancellations ...\n"
            << kSectionSeparator;
     Advice advice;
-    adviseSlot(trackAs, numberOfTrackA, kTrackA, advice);
-    adviseSlot(trackBs, numberOfTrackB, kTrackB, advice);
+    adviseSlot(tables.trackAs.get(), tables.numberOfTrackA, kTrackA, advice, window);
+    adviseSlot(tables.trackBs.get(), tables.numberOfTrackB, kTrackB, advice, window);
     if (advice.lines == 0) window << "Looks like all track times will run! Good deal.\n";
     return advice.errors;
 }

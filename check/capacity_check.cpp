@@ -2,7 +2,6 @@
 
 #include "check/data_check_sections.h"
 #include "model/report_marks.h"
-#include "model/run_state.h"
 
 namespace {
 
@@ -13,7 +12,7 @@ struct Bounds {
     std::int64_t maximums = 0;
 };
 
-Bounds sumBounds(track* tracks, int entries) {
+Bounds sumBounds(const track* tracks, int entries) {
     Bounds sum;
     for (int i = 1; i <= entries; ++i) {
         sum.minimums += tracks[i].min();
@@ -41,12 +40,12 @@ const char* capacityProblem(const Bounds& a, const Bounds& b, std::int64_t campe
 
 }  // namespace
 
-int checkCapacity(track* trackAs, track* trackBs) {
+int checkCapacity(const CampTables& tables, std::ostream& window) {
     // Canceled tracks take no campers, so only the open tables are summed.
-    Bounds a = sumBounds(trackAs, numberOfTrackA);
-    Bounds b = sumBounds(trackBs, numberOfTrackB);
+    Bounds a = sumBounds(tables.trackAs.get(), tables.numberOfTrackA);
+    Bounds b = sumBounds(tables.trackBs.get(), tables.numberOfTrackB);
     window << "Checking minimums and maximums ...\n" << kSectionSeparator;
-    const char* problem = capacityProblem(a, b, numberOfCampers);
+    const char* problem = capacityProblem(a, b, tables.numberOfCampers);
     if (problem) {
         window << problem;
         return 1;

@@ -2,79 +2,78 @@
 
 #include "check/grid_diagnostics.h"
 #include "check/sanitize_tracks.h"
+#include "input/camp_grids.h"
 #include "input/census.h"
 #include "input/cleanup.h"
 #include "input/participant_loader.h"
 #include "input/track_loader.h"
-#include "model/run_state.h"
 
 namespace {
 
 constexpr const char* kFixAndCheckAgain = "Please fix the problems above, then try the data check again.\n";
 
-CheckOutcome fail(CheckOutcome outcome, const BellFn& bell) {
+CheckOutcome fail(CheckOutcome outcome, CampTables& tables, const BellFn& bell) {
     bell();
-    checkSuccess = false;
-    releaseTables();
+    tables.releaseTables();
     return outcome;
 }
 
-// Loads, cleans and gates the grids; a non-passing outcome has already rung
-// the bell and released the tables.
-CheckOutcome loadAndCheck(const FlushFn& flush, const BellFn& bell) {
-    loadCampers(campers.get(), adults.get(), trackAs.get(), trackBs.get());
+// Loads, cleans and gates the grids into tables created for them; a
+// non-passing outcome has already rung the bell and released the tables.
+CheckOutcome loadAndCheck(const CampGrids& grids, CampTables& tables, std::ostream& window,
+                          const FlushFn& flush, const BellFn& bell) {
+    tables.createTables();
+    loadCampers(grids.participants, tables, window);
     flush(false);
-    loadTracks(campers.get(), trackAs.get(), trackBs.get(), canceledTrackAs.get(),
-               canceledTrackBs.get());
+    loadTracks(grids.trackA, grids.trackB, tables, window);
     flush(false);
-    deleteTrailingSpacesAndAsterisks(trackAs.get(), trackBs.get(), campers.get(),
-                                     canceledTrackAs.get(), canceledTrackBs.get());
+    deleteTrailingSpacesAndAsterisks(tables);
     flush(false);
-    endingBlanks(trackAs.get(), trackBs.get(), campers.get(), adults.get());
+    endingBlanks(tables);
     flush(false);
-    int blankGrids = anyLinesBlank(campers.get(), trackAs.get(), trackBs.get());
+    int blankGrids = anyLinesBlank(tables, window);
     flush(false);
     if (blankGrids > 0) {
         window << "\n" << kFixAndCheckAgain;
-        return fail(CheckOutcome::BlankLines, bell);
+        return fail(CheckOutcome::BlankLines, tables, bell);
     }
 
     window << "\n";
-    int errors = sanitizeTracks(campers.get(), trackAs.get(), trackBs.get(),
-                                canceledTrackAs.get(), canceledTrackBs.get());
+    int errors = sanitizeTracks(tables, window);
     if (errors > 0) {
         window << "\nFound " << errors << " errors. Please fix them, then try again.\n";
-        return fail(CheckOutcome::DataErrors, bell);
+        return fail(CheckOutcome::DataErrors, tables, bell);
     }
     window << "\nNo *fatal* errors found! Feel free to move on to sorting if data above "
               "is accurate and acceptable.";
-    checkSuccess = true;
     return CheckOutcome::Passed;
 }
 
 }  // namespace
 
-CheckOutcome checkRun(const FlushFn& flush, const BellFn& bell) {
+CheckOutcome checkRun(RunState& state, const FlushFn& flush, const BellFn& bell) {
     flush(true);
-    int missingGrids = countStuff();
+    const CampGrids grids =
+        readCampGrids(state.participantFile, state.trackAfile, state.trackBfile);
+    CampTables tables;
+    int missingGrids = countStuff(grids, tables, state.window);
     flush(false);
 
+    // Whatever this run finds, tables held from an earlier check no longer
+    // stand for the grids as they are now.
+    state.forgetCheck();
     CheckOutcome outcome;
     if (missingGrids > 0) {
-        // The census has replaced the counts, so tables held from an earlier
-        // check no longer match them.
-        window << "\n";
-        releaseTables();
-        checkSuccess = false;
+        state.window << "\n";
         outcome = CheckOutcome::CensusFailed;
-    } else if (diagnoseGrids() > 0) {
+    } else if (diagnoseGrids(grids, state.window) > 0) {
         // Loading would only cut the misread rows into nonsense records.
-        window << "\n" << kFixAndCheckAgain;
-        outcome = fail(CheckOutcome::MisreadGrids, bell);
+        state.window << "\n" << kFixAndCheckAgain;
+        outcome = fail(CheckOutcome::MisreadGrids, tables, bell);
     } else {
-        releaseTables();
-        createTables();
-        outcome = loadAndCheck(flush, bell);
+        outcome = loadAndCheck(grids, tables, state.window, flush, bell);
+        // Passing tables are the only ones the sort run ever sees.
+        if (outcome == CheckOutcome::Passed) state.tables = std::move(tables);
     }
     flush(false);
     return outcome;

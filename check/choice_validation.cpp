@@ -4,7 +4,6 @@
 #include "check/data_check_sections.h"
 #include "model/compare.h"
 #include "model/report_marks.h"
-#include "model/run_state.h"
 #include "model/track_index.h"
 
 namespace {
@@ -20,16 +19,6 @@ int tallyDemand(const std::string& choice, track* tracks, const TrackIndex& inde
     return static_cast<int>(named.size());
 }
 
-std::string choiceAt(camper& c, int position) {
-    switch (position) {
-        case 1: return c.getC1();
-        case 2: return c.getC2();
-        case 3: return c.getC3();
-        case 4: return c.getC4();
-        default: return c.getC5();
-    }
-}
-
 const char* positionClosing(int position) {
     switch (position) {
         case 1: return " as his or her first choice.\n";
@@ -42,45 +31,44 @@ const char* positionClosing(int position) {
 
 // Choices carry no slot tag, so each is looked up in both open tables; a
 // canceled track is no longer on offer and matches nothing.
-int lookUpChoices(camper* campers, track* trackAs, track* trackBs) {
-    const TrackIndex indexA(trackAs, numberOfTrackA);
-    const TrackIndex indexB(trackBs, numberOfTrackB);
+int lookUpChoices(CampTables& tables, std::ostream& window) {
+    const TrackIndex indexA(tables.trackAs.get(), tables.numberOfTrackA);
+    const TrackIndex indexB(tables.trackBs.get(), tables.numberOfTrackB);
     int missing = 0;
-    for (int c = 1; c <= numberOfCampers; ++c) {
-        for (int position = 1; position <= 5; ++position) {
-            std::string choice = choiceAt(campers[c], position);
+    for (int c = 1; c <= tables.numberOfCampers; ++c) {
+        const camper& entry = tables.campers[c];
+        for (int position = 1; position <= camper::kChoices; ++position) {
+            const std::string& choice = entry.choiceAt(position);
             if (caseInsCompare(choice, "blank")) continue;
-            int matches = tallyDemand(choice, trackAs, indexA) +
-                          tallyDemand(choice, trackBs, indexB);
+            int matches = tallyDemand(choice, tables.trackAs.get(), indexA) +
+                          tallyDemand(choice, tables.trackBs.get(), indexB);
             if (matches > 0) continue;
-            window << kBullet << campers[c].name() << " has " << choice
-                   << positionClosing(position);
+            window << kBullet << entry.name() << " has " << choice << positionClosing(position);
             ++missing;
         }
     }
     return missing;
 }
 
-bool hasDuplicateChoice(camper& c) {
-    std::string choices[6];
-    for (int position = 1; position <= 5; ++position) choices[position] = choiceAt(c, position);
-    for (int low = 1; low <= 4; ++low) {
+bool hasDuplicateChoice(const camper& c) {
+    for (int low = 1; low < camper::kChoices; ++low) {
         // Only the exact lowercase word excuses a repeat, and only in the
         // lower position of the pair.
-        if (choices[low] == "blank") continue;
-        for (int high = low + 1; high <= 5; ++high) {
-            if (caseInsCompare(choices[low], choices[high])) return true;
+        if (c.choiceAt(low) == "blank") continue;
+        for (int high = low + 1; high <= camper::kChoices; ++high) {
+            if (caseInsCompare(c.choiceAt(low), c.choiceAt(high))) return true;
         }
     }
     return false;
 }
 
 // A repeated choice wastes a rank but does not stop the sort: advice only.
-int reportDuplicates(camper* campers) {
+int reportDuplicates(const CampTables& tables, std::ostream& window) {
     int duplicates = 0;
-    for (int c = 1; c <= numberOfCampers; ++c) {
-        if (!hasDuplicateChoice(campers[c])) continue;
-        window << kBullet << campers[c].name() << " has a duplicate track time selection.\n";
+    for (int c = 1; c <= tables.numberOfCampers; ++c) {
+        if (!hasDuplicateChoice(tables.campers[c])) continue;
+        window << kBullet << tables.campers[c].name()
+               << " has a duplicate track time selection.\n";
         ++duplicates;
     }
     return duplicates;
@@ -88,15 +76,14 @@ int reportDuplicates(camper* campers) {
 
 }  // namespace
 
-int validateChoices(camper* campers, track* trackAs, track* trackBs,
-                    track* canceledTrackAs, track* canceledTrackBs) {
+int validateChoices(CampTables& tables, std::ostream& window) {
     window << "\nChecking for campers that have non-existent or duplicate track time choices ...\n"
            << kSectionSeparator;
-    resetCounts(trackAs, numberOfTrackA);
-    resetCounts(trackBs, numberOfTrackB);
-    resetCounts(canceledTrackAs, numberOfCanceledTrackA);
-    resetCounts(canceledTrackBs, numberOfCanceledTrackB);
-    int errors = lookUpChoices(campers, trackAs, trackBs);
-    if (reportDuplicates(campers) == 0) window << "Track time selections look kosher!\n";
+    resetCounts(tables.trackAs.get(), tables.numberOfTrackA);
+    resetCounts(tables.trackBs.get(), tables.numberOfTrackB);
+    resetCounts(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA);
+    resetCounts(tables.canceledTrackBs.get(), tables.numberOfCanceledTrackB);
+    int errors = lookUpChoices(tables, window);
+    if (reportDuplicates(tables, window) == 0) window << "Track time selections look kosher!\n";
     return errors;
 }

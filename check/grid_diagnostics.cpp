@@ -10,7 +10,6 @@
 #include "input/grid_number.h"
 #include "input/grid_reader.h"
 #include "model/report_marks.h"
-#include "model/run_state.h"
 
 namespace {
 
@@ -32,15 +31,18 @@ constexpr std::int64_t kShownPerGrid = 10;
 // leave the report exactly as it was.
 class FindingsSection {
 public:
+    explicit FindingsSection(std::ostream& window) : window_(window) {}
+
     void write(const std::string& sentence) {
         if (!opened_) {
-            window << "\nChecking the grids' rows ...\n" << kSectionSeparator;
+            window_ << "\nChecking the grids' rows ...\n" << kSectionSeparator;
             opened_ = true;
         }
-        window << kBullet << sentence;
+        window_ << kBullet << sentence;
     }
 
 private:
+    std::ostream& window_;
     bool opened_ = false;
 };
 
@@ -128,8 +130,8 @@ std::int64_t reportRows(GridReader& reader, const GridShape& grid, FindingsSecti
 }
 
 // A grid saved in the wrong form gets one sentence: every row would repeat it.
-bool reportGrid(const std::string& path, const GridShape& grid, FindingsSection& section) {
-    GridReader reader(path);
+bool reportGrid(const GridText& text, const GridShape& grid, FindingsSection& section) {
+    GridReader reader(text);
     std::string header;
     if (!reader.readLine(header)) return false;
     std::string theGrid = std::string("The ") + grid.name;
@@ -149,11 +151,11 @@ bool reportGrid(const std::string& path, const GridShape& grid, FindingsSection&
 
 }  // namespace
 
-int diagnoseGrids() {
-    FindingsSection section;
+int diagnoseGrids(const CampGrids& grids, std::ostream& window) {
+    FindingsSection section(window);
     int gridsWithFindings = 0;
-    gridsWithFindings += reportGrid(participantFile, kParticipantGrid, section);
-    gridsWithFindings += reportGrid(trackAfile, kTrackAGrid, section);
-    gridsWithFindings += reportGrid(trackBfile, kTrackBGrid, section);
+    gridsWithFindings += reportGrid(grids.participants, kParticipantGrid, section);
+    gridsWithFindings += reportGrid(grids.trackA, kTrackAGrid, section);
+    gridsWithFindings += reportGrid(grids.trackB, kTrackBGrid, section);
     return gridsWithFindings;
 }

@@ -3,15 +3,14 @@
 #include "check/data_check_sections.h"
 #include "sort/tallies.h"
 
-int sanitizeTracks(camper* campers, track* trackAs, track* trackBs,
-                   track* canceledTrackAs, track* canceledTrackBs) {
+int sanitizeTracks(CampTables& tables, std::ostream& window) {
     // Every section runs whatever the earlier ones found, so the organiser
     // sees all problems in one check.
-    writeCountReport();
-    int errors = checkCapacity(trackAs, trackBs);
-    errors += validateChoices(campers, trackAs, trackBs, canceledTrackAs, canceledTrackBs);
-    errors += adviseCancellations(trackAs, trackBs);
+    writeCountReport(tables, window);
+    int errors = checkCapacity(tables, window);
+    errors += validateChoices(tables, window);
+    errors += adviseCancellations(tables, window);
     // The demand counts have served; the tallies go back to placed campers.
-    tracksUpdate(campers, trackAs, trackBs);
+    tracksUpdate(tables);
     return errors;
 }

@@ -7,8 +7,6 @@
 #include <string>
 
 #include "engine.h"
-#include "model/report_drain.h"
-#include "model/run_state.h"
 
 namespace {
 
@@ -31,8 +29,10 @@ struct Options {
 // Prints what the report pane would show, flush by flush.
 class PaneEcho {
 public:
+    explicit PaneEcho(RunState& state) : state_(state) {}
+
     void flush(bool replace) {
-        std::string text = flushReport(replace);
+        std::string text = flushReport(state_, replace);
         std::fwrite(text.data(), 1, text.size(), stdout);
         if (!text.empty()) lastChar_ = text.back();
     }
@@ -42,26 +42,27 @@ public:
     }
 
 private:
+    RunState& state_;
     char lastChar_ = '\n';
 };
 
 int run(const Options& options) {
-    resetRunState();
-    trackAfile = options.trackA;
-    trackBfile = options.trackB;
-    participantFile = options.participants;
-    outputFile = options.output;
-    useBestAssignment = options.best;
+    RunState state;
+    state.trackAfile = options.trackA;
+    state.trackBfile = options.trackB;
+    state.participantFile = options.participants;
+    state.outputFile = options.output;
+    state.useBestAssignment = options.best;
 
-    PaneEcho echo;
+    PaneEcho echo(state);
     FlushFn flush = [&echo](bool replace) { echo.flush(replace); };
     BellFn noBell = [] {};
 
     int status = kPassed;
-    if (checkRun(flush, noBell) != CheckOutcome::Passed) {
+    if (checkRun(state, flush, noBell) != CheckOutcome::Passed) {
         status = kCheckFailed;
     } else if (!options.output.empty() &&
-               sortRun(flush, noBell) == SortOutcome::WriteFailed) {
+               sortRun(state, flush, noBell) == SortOutcome::WriteFailed) {
         status = kWriteFailed;
     }
     echo.finish();

@@ -4,52 +4,19 @@
 // grid left out repeats the one before it.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "check/grid_diagnostics.h"
+#include "input/camp_grids.h"
+#include "input/canceled_mark.h"
 #include "input/census.h"
 #include "input/cleanup.h"
 #include "input/participant_loader.h"
 #include "input/track_loader.h"
-#include "model/run_state.h"
 
 namespace {
-
-// One folder for the whole fuzzing run, removed when it ends; in memory
-// where the system offers it, since every run writes six files.
-std::filesystem::path scratchParent() {
-    std::error_code ignored;
-    if (std::filesystem::is_directory("/dev/shm", ignored)) return "/dev/shm";
-    return std::filesystem::temp_directory_path();
-}
-
-struct ScratchFolder {
-    std::string path;
-    ScratchFolder() {
-        std::string pattern = (scratchParent() / "mulvo-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
-const std::string& scratch() {
-    static ScratchFolder folder;
-    return folder.path;
-}
-
-std::string writeGrid(const std::string& name, const std::string& bytes) {
-    std::string path = scratch() + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
 
 std::vector<std::string> splitGrids(const std::string& input) {
     std::vector<std::string> grids;
@@ -70,64 +37,70 @@ void require(bool holds) {
 }
 
 template <typename Record>
-bool lastIsReal(Record* table, int count) {
+bool lastIsReal(const Record* table, int count) {
     return count == 0 || table[count].name().find_first_not_of('\n') != std::string::npos;
 }
 
 bool endsWithoutBlank(const std::string& text) { return text.empty() || text.back() != ' '; }
 
 // What the readers left, for comparing a grid with its CR LF twin.
-std::string snapshot() {
-    std::string all = std::to_string(numberOfCampers) + "," + std::to_string(numberOfAdults) +
-                      "," + std::to_string(numberOfTrackA) + "," + std::to_string(numberOfTrackB) +
-                      "," + std::to_string(numberOfCanceledTrackA) + "," +
-                      std::to_string(numberOfCanceledTrackB) + "|";
-    for (int i = 1; i <= numberOfCampers; ++i) all += campers[i].name() + campers[i].getC1() + "|";
-    for (int i = 1; i <= numberOfAdults; ++i) all += adults[i].name() + "|";
-    for (int i = 1; i <= numberOfTrackA; ++i) all += trackAs[i].name() + "|";
-    for (int i = 1; i <= numberOfCanceledTrackB; ++i) {
-        all += canceledTrackBs[i].name() + std::to_string(canceledTrackBs[i].max()) + "|";
+std::string snapshot(const CampTables& t, const std::stringstream& window) {
+    std::string all = std::to_string(t.numberOfCampers) + "," + std::to_string(t.numberOfAdults) +
+                      "," + std::to_string(t.numberOfTrackA) + "," +
+                      std::to_string(t.numberOfTrackB) + "," +
+                      std::to_string(t.numberOfCanceledTrackA) + "," +
+                      std::to_string(t.numberOfCanceledTrackB) + "|";
+    for (int i = 1; i <= t.numberOfCampers; ++i) {
+        all += t.campers[i].name() + t.campers[i].getC1() + "|";
+    }
+    for (int i = 1; i <= t.numberOfAdults; ++i) all += t.adults[i].name() + "|";
+    for (int i = 1; i <= t.numberOfTrackA; ++i) all += t.trackAs[i].name() + "|";
+    for (int i = 1; i <= t.numberOfCanceledTrackB; ++i) {
+        all += t.canceledTrackBs[i].name() + std::to_string(t.canceledTrackBs[i].max()) + "|";
     }
     return all + window.str();
 }
 
-std::string readGrids(const std::vector<std::string>& grids) {
-    resetRunState();
-    participantFile = writeGrid("participants.csv", grids[0]);
-    trackAfile = writeGrid("track_a.csv", grids[1]);
-    trackBfile = writeGrid("track_b.csv", grids[2]);
-    require(countStuff() == 0);
-    const int gridsWithFindings = diagnoseGrids();
+// The three grids as bytes in memory, through every reading stage of a
+// check run.
+std::string readGrids(const std::vector<std::string>& bytes) {
+    const CampGrids grids = readCampGrids(GridSource::fromBytes(bytes[0]),
+                                          GridSource::fromBytes(bytes[1]),
+                                          GridSource::fromBytes(bytes[2]));
+    CampTables t;
+    std::stringstream window;
+    require(countStuff(grids, t, window) == 0);
+    const int gridsWithFindings = diagnoseGrids(grids, window);
     require(gridsWithFindings >= 0 && gridsWithFindings <= 3);
-    const int campersCounted = numberOfCampers, adultsCounted = numberOfAdults;
-    const int canceledACounted = numberOfCanceledTrackA;
-    const int canceledBCounted = numberOfCanceledTrackB;
-    createTables();
-    loadCampers(campers.get(), adults.get(), trackAs.get(), trackBs.get());
-    loadTracks(campers.get(), trackAs.get(), trackBs.get(), canceledTrackAs.get(),
-               canceledTrackBs.get());
-    require(numberOfCampers == campersCounted);
-    require(numberOfAdults >= 0 && numberOfAdults <= adultsCounted);
-    require(numberOfCanceledTrackA >= 0 && numberOfCanceledTrackA <= canceledACounted);
-    require(numberOfCanceledTrackB >= 0 && numberOfCanceledTrackB <= canceledBCounted);
-    for (int i = 1; i <= numberOfCanceledTrackA; ++i) {
-        require(canceledTrackAs[i].name().find(noRead) != std::string::npos);
+    const int campersCounted = t.numberOfCampers, adultsCounted = t.numberOfAdults;
+    const int canceledACounted = t.numberOfCanceledTrackA;
+    const int canceledBCounted = t.numberOfCanceledTrackB;
+    t.createTables();
+    loadCampers(grids.participants, t, window);
+    loadTracks(grids.trackA, grids.trackB, t, window);
+    require(t.numberOfCampers == campersCounted);
+    require(t.numberOfAdults >= 0 && t.numberOfAdults <= adultsCounted);
+    require(t.numberOfCanceledTrackA >= 0 && t.numberOfCanceledTrackA <= canceledACounted);
+    require(t.numberOfCanceledTrackB >= 0 && t.numberOfCanceledTrackB <= canceledBCounted);
+    for (int i = 1; i <= t.numberOfCanceledTrackA; ++i) {
+        require(holdsCanceledMark(t.canceledTrackAs[i].name()));
     }
 
-    deleteTrailingSpacesAndAsterisks(trackAs.get(), trackBs.get(), campers.get(),
-                                     canceledTrackAs.get(), canceledTrackBs.get());
-    endingBlanks(trackAs.get(), trackBs.get(), campers.get(), adults.get());
-    require(lastIsReal(trackAs.get(), numberOfTrackA) && lastIsReal(trackBs.get(), numberOfTrackB));
-    require(lastIsReal(campers.get(), numberOfCampers) && lastIsReal(adults.get(), numberOfAdults));
-    for (int i = 1; i <= numberOfCampers; ++i) {
-        require(endsWithoutBlank(campers[i].getC1()) && endsWithoutBlank(campers[i].getC5()));
-        require(campers[i].currentTrackA() == campers[i].getC1());
+    deleteTrailingSpacesAndAsterisks(t);
+    endingBlanks(t);
+    require(lastIsReal(t.trackAs.get(), t.numberOfTrackA) &&
+            lastIsReal(t.trackBs.get(), t.numberOfTrackB));
+    require(lastIsReal(t.campers.get(), t.numberOfCampers) &&
+            lastIsReal(t.adults.get(), t.numberOfAdults));
+    for (int i = 1; i <= t.numberOfCampers; ++i) {
+        require(endsWithoutBlank(t.campers[i].getC1()) && endsWithoutBlank(t.campers[i].getC5()));
+        require(t.campers[i].currentTrackA() == t.campers[i].getC1());
     }
-    for (int i = 1; i <= numberOfTrackA; ++i) require(endsWithoutBlank(trackAs[i].name()));
+    for (int i = 1; i <= t.numberOfTrackA; ++i) require(endsWithoutBlank(t.trackAs[i].name()));
 
-    int blankGrids = anyLinesBlank(campers.get(), trackAs.get(), trackBs.get());
+    int blankGrids = anyLinesBlank(t, window);
     require(blankGrids >= 0 && blankGrids <= 3);
-    return snapshot();
+    return snapshot(t, window);
 }
 
 std::string withCrLf(const std::string& grid) {
@@ -149,6 +122,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (input.find('\r') == std::string::npos) {
         require(readGrids({withCrLf(grids[0]), withCrLf(grids[1]), withCrLf(grids[2])}) == read);
     }
-    resetRunState();
     return 0;
 }

@@ -3,7 +3,8 @@
 
 #include <string_view>
 
-#include "model/run_state.h"
+// The mark of a canceled track in a track grid's name cell.
+inline constexpr std::string_view noRead = "*";
 
 // The text before a line's first comma, or all of it.
 inline std::string_view nameCellOf(std::string_view line) { return line.substr(0, line.find(',')); }

@@ -5,19 +5,18 @@
 #include "input/adult_marker.h"
 #include "input/canceled_mark.h"
 #include "input/grid_reader.h"
-#include "model/run_state.h"
 
 namespace {
 
 // The census goes by lines: every line after the header is one row, an
 // empty line included.
 template <typename CountRow>
-bool countRows(const std::string& path, CountRow countRow) {
-    GridReader grid(path);
-    if (!grid.isOpen()) return false;
+bool countRows(const GridText& grid, CountRow countRow) {
+    if (!grid.opened) return false;
+    GridReader reader(grid);
     std::string line;
-    grid.skipLine();  // the header row: its titles are the organiser's own
-    while (grid.readLine(line)) countRow(line);
+    reader.skipLine();  // the header row: its titles are the organiser's own
+    while (reader.readLine(line)) countRow(line);
     return true;
 }
 
@@ -34,16 +33,18 @@ std::string gradeCellOf(const std::string& line) {
     return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-void countParticipant(const std::string& line) {
-    if (isAdultMarker(gradeCellOf(line))) {
-        ++numberOfAdults;
-    } else {
-        ++numberOfCampers;
-    }
+bool countParticipants(const GridText& grid, CampTables& tables) {
+    return countRows(grid, [&](const std::string& line) {
+        if (isAdultMarker(gradeCellOf(line))) {
+            ++tables.numberOfAdults;
+        } else {
+            ++tables.numberOfCampers;
+        }
+    });
 }
 
-bool countTrackGrid(const std::string& path, int& open, int& canceled) {
-    return countRows(path, [&](const std::string& line) {
+bool countTrackGrid(const GridText& grid, int& open, int& canceled) {
+    return countRows(grid, [&](const std::string& line) {
         if (holdsCanceledMark(nameCellOf(line))) {
             ++canceled;
         } else {
@@ -54,21 +55,21 @@ bool countTrackGrid(const std::string& path, int& open, int& canceled) {
 
 }  // namespace
 
-int countStuff() {
-    numberOfTrackA = numberOfTrackB = 0;
-    numberOfCanceledTrackA = numberOfCanceledTrackB = 0;
-    numberOfCampers = numberOfAdults = 0;
+int countStuff(const CampGrids& grids, CampTables& tables, std::ostream& window) {
+    tables.numberOfTrackA = tables.numberOfTrackB = 0;
+    tables.numberOfCanceledTrackA = tables.numberOfCanceledTrackB = 0;
+    tables.numberOfCampers = tables.numberOfAdults = 0;
     int missing = 0;
 
-    if (!countRows(participantFile, countParticipant)) {
+    if (!countParticipants(grids.participants, tables)) {
         window << "Oh snap! Couldn't find the campers file. Fail.\n";
         ++missing;
     }
-    if (!countTrackGrid(trackAfile, numberOfTrackA, numberOfCanceledTrackA)) {
+    if (!countTrackGrid(grids.trackA, tables.numberOfTrackA, tables.numberOfCanceledTrackA)) {
         window << "Oh snap! Couldn't find the track A file. Fail.\n";
         ++missing;
     }
-    if (!countTrackGrid(trackBfile, numberOfTrackB, numberOfCanceledTrackB)) {
+    if (!countTrackGrid(grids.trackB, tables.numberOfTrackB, tables.numberOfCanceledTrackB)) {
         window << "Oh snap! Couldn't find the track B file. Fail.\n";
         ++missing;
     }

@@ -1,8 +1,13 @@
 #ifndef MULVO_INPUT_CENSUS_H
 #define MULVO_INPUT_CENSUS_H
 
+#include <ostream>
+
+#include "input/camp_grids.h"
+#include "model/camp_tables.h"
+
 // Counts the rows of the three grids into the six counts. Returns how many
 // of the grids could not be opened (0 to 3) and reports each of them.
-int countStuff();
+int countStuff(const CampGrids& grids, CampTables& tables, std::ostream& window);
 
 #endif

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "model/report_marks.h"
-#include "model/run_state.h"
 
 namespace {
 
@@ -19,16 +18,11 @@ bool removeTrailingBlanks(std::string& text) {
 
 // Storing "C1" also resets both current tracks, so only a choice that
 // actually changed is stored.
-void cleanChoice(camper& entry, const char* key, std::string choice) {
-    if (removeTrailingBlanks(choice)) entry.setTrack(key, choice);
-}
-
 void cleanChoices(camper& entry) {
-    cleanChoice(entry, "C1", entry.getC1());
-    cleanChoice(entry, "C2", entry.getC2());
-    cleanChoice(entry, "C3", entry.getC3());
-    cleanChoice(entry, "C4", entry.getC4());
-    cleanChoice(entry, "C5", entry.getC5());
+    for (int position = 1; position <= camper::kChoices; ++position) {
+        std::string choice = entry.choiceAt(position);
+        if (removeTrailingBlanks(choice)) entry.setTrack(choiceKey(position), choice);
+    }
 }
 
 void cleanOpenNames(track* table, int count) {
@@ -63,54 +57,53 @@ void dropBlankEnd(Record* table, int& count) {
 bool holdsLineFeed(const std::string& name) { return name.find('\n') != std::string::npos; }
 
 template <typename Record>
-bool anyNameHoldsLineFeed(Record* table, int count) {
+bool anyNameHoldsLineFeed(const Record* table, int count) {
     for (int i = 1; i <= count; ++i) {
         if (holdsLineFeed(table[i].name())) return true;
     }
     return false;
 }
 
-void reportGrid(const char* grid) {
+void reportGrid(std::ostream& window, const char* grid) {
     window << kBullet << "Please open the " << grid << " grid and delete the empty line.\n";
 }
 
 }  // namespace
 
-void deleteTrailingSpacesAndAsterisks(track* trackAs, track* trackBs, camper* campers,
-                                      track* canceledTrackAs, track* canceledTrackBs) {
-    for (int i = 1; i <= numberOfCampers; ++i) cleanChoices(campers[i]);
-    cleanOpenNames(trackAs, numberOfTrackA);
-    cleanOpenNames(trackBs, numberOfTrackB);
-    cleanCanceledNames(canceledTrackAs, numberOfCanceledTrackA);
-    cleanCanceledNames(canceledTrackBs, numberOfCanceledTrackB);
+void deleteTrailingSpacesAndAsterisks(CampTables& tables) {
+    for (int i = 1; i <= tables.numberOfCampers; ++i) cleanChoices(tables.campers[i]);
+    cleanOpenNames(tables.trackAs.get(), tables.numberOfTrackA);
+    cleanOpenNames(tables.trackBs.get(), tables.numberOfTrackB);
+    cleanCanceledNames(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA);
+    cleanCanceledNames(tables.canceledTrackBs.get(), tables.numberOfCanceledTrackB);
 }
 
-void endingBlanks(track* trackAs, track* trackBs, camper* campers, camper* adults) {
+void endingBlanks(CampTables& tables) {
     // The tables do not depend on each other, so trimming each to its last
     // real entry gives what repeated sweeps over all four would give. There
     // is no limit: an export may end in hundreds of comma-only rows.
-    dropBlankEnd(trackAs, numberOfTrackA);
-    dropBlankEnd(trackBs, numberOfTrackB);
-    dropBlankEnd(campers, numberOfCampers);
-    dropBlankEnd(adults, numberOfAdults);
+    dropBlankEnd(tables.trackAs.get(), tables.numberOfTrackA);
+    dropBlankEnd(tables.trackBs.get(), tables.numberOfTrackB);
+    dropBlankEnd(tables.campers.get(), tables.numberOfCampers);
+    dropBlankEnd(tables.adults.get(), tables.numberOfAdults);
 }
 
-int anyLinesBlank(camper* campers, track* trackAs, track* trackBs) {
+int anyLinesBlank(const CampTables& tables, std::ostream& window) {
     window << "\nChecking for blank lines in data ...\n" << kSectionSeparator;
     int gridsWithBlankLines = 0;
-    if (anyNameHoldsLineFeed(trackAs, numberOfTrackA)) {
-        reportGrid("track A");
+    if (anyNameHoldsLineFeed(tables.trackAs.get(), tables.numberOfTrackA)) {
+        reportGrid(window, "track A");
         ++gridsWithBlankLines;
     }
-    if (anyNameHoldsLineFeed(trackBs, numberOfTrackB)) {
-        reportGrid("track B");
+    if (anyNameHoldsLineFeed(tables.trackBs.get(), tables.numberOfTrackB)) {
+        reportGrid(window, "track B");
         ++gridsWithBlankLines;
     }
     // An adult's line feed would reach the output grid and break its rows
     // just as a camper's would; the grid is still named once.
-    if (anyNameHoldsLineFeed(campers, numberOfCampers) ||
-        anyNameHoldsLineFeed(adults.get(), numberOfAdults)) {
-        reportGrid("participant");
+    if (anyNameHoldsLineFeed(tables.campers.get(), tables.numberOfCampers) ||
+        anyNameHoldsLineFeed(tables.adults.get(), tables.numberOfAdults)) {
+        reportGrid(window, "participant");
         ++gridsWithBlankLines;
     }
     if (gridsWithBlankLines == 0) window << "No blank lines found. Good job!";

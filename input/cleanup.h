@@ -1,18 +1,19 @@
 #ifndef MULVO_INPUT_CLEANUP_H
 #define MULVO_INPUT_CLEANUP_H
 
-#include "model/camper.h"
-#include "model/track.h"
+#include <ostream>
 
-// Trailing blanks off choices and track names; the mark off canceled names.
-void deleteTrailingSpacesAndAsterisks(track* trackAs, track* trackBs, camper* campers,
-                                      track* canceledTrackAs, track* canceledTrackBs);
+#include "model/camp_tables.h"
+
+// Trailing blanks off the campers' choices and all track names; the mark off
+// canceled names.
+void deleteTrailingSpacesAndAsterisks(CampTables& tables);
 
 // Lowers numberOfTrackA, numberOfTrackB, numberOfCampers and numberOfAdults
 // past blank entries at the ends of their tables.
-void endingBlanks(track* trackAs, track* trackBs, camper* campers, camper* adults);
+void endingBlanks(CampTables& tables);
 
 // Reports each grid that held an empty line; returns their number (0 to 3).
-int anyLinesBlank(camper* campers, track* trackAs, track* trackBs);
+int anyLinesBlank(const CampTables& tables, std::ostream& window);
 
 #endif

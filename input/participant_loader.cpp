@@ -5,7 +5,6 @@
 #include "input/adult_marker.h"
 #include "input/grid_reader.h"
 #include "input/record_passes.h"
-#include "model/run_state.h"
 
 namespace {
 
@@ -30,11 +29,12 @@ bool isAdult(const ParticipantRecord& record) { return isAdultMarker(record.cell
 
 }  // namespace
 
-void loadCampers(camper* campers, camper* adults, track*, track*) {
+void loadCampers(const GridText& participantGrid, CampTables& tables, std::ostream& window) {
     window << "Loading participants ...";
-    fillEveryEntry<ParticipantRecord>(participantFile, campers, numberOfCampers, isCamper);
+    fillEveryEntry<ParticipantRecord>(participantGrid, tables.campers.get(),
+                                      tables.numberOfCampers, isCamper);
     window << "\nCampers are loaded.";
-    numberOfAdults =
-        fillFoundEntries<ParticipantRecord>(participantFile, adults, numberOfAdults, isAdult);
+    tables.numberOfAdults = fillFoundEntries<ParticipantRecord>(
+        participantGrid, tables.adults.get(), tables.numberOfAdults, isAdult);
     window << "\nAdults are loaded.\n";
 }

@@ -1,8 +1,6 @@
 #ifndef MULVO_INPUT_RECORD_PASSES_H
 #define MULVO_INPUT_RECORD_PASSES_H
 
-#include <string>
-
 #include "input/grid_reader.h"
 
 // The loaders read a grid once for each kind of row it holds, record by
@@ -13,8 +11,8 @@
 // grid are empty, so the pass always fills entries 1 to count, and the
 // clean-up drops the empty entries at the end.
 template <typename Record, typename Entry, typename Wanted>
-void fillEveryEntry(const std::string& path, Entry* table, int count, Wanted wanted) {
-    GridReader grid(path);
+void fillEveryEntry(const GridText& text, Entry* table, int count, Wanted wanted) {
+    GridReader grid(text);
     grid.skipLine();
     Record record;
     for (int entry = 1; entry <= count;) {
@@ -27,8 +25,8 @@ void fillEveryEntry(const std::string& path, Entry* table, int count, Wanted wan
 // grid ends and keeps only the rows it found, since a row short of commas
 // can hide one the census counted. Returns how many it found.
 template <typename Record, typename Entry, typename Wanted>
-int fillFoundEntries(const std::string& path, Entry* table, int count, Wanted wanted) {
-    GridReader grid(path);
+int fillFoundEntries(const GridText& text, Entry* table, int count, Wanted wanted) {
+    GridReader grid(text);
     grid.skipLine();
     Record record;
     int filled = 0;

@@ -6,7 +6,6 @@
 #include "input/grid_number.h"
 #include "input/grid_reader.h"
 #include "input/record_passes.h"
-#include "model/run_state.h"
 
 namespace {
 
@@ -31,17 +30,17 @@ bool isCanceled(const TrackRecord& record) { return holdsCanceledMark(record.nam
 
 }  // namespace
 
-void loadTracks(camper*, track* trackAs, track* trackBs, track* canceledTrackAs,
-                track* canceledTrackBs) {
+void loadTracks(const GridText& trackAGrid, const GridText& trackBGrid, CampTables& tables,
+                std::ostream& window) {
     window << "\nLoading track As.";
-    fillEveryEntry<TrackRecord>(trackAfile, trackAs, numberOfTrackA, isOpen);
+    fillEveryEntry<TrackRecord>(trackAGrid, tables.trackAs.get(), tables.numberOfTrackA, isOpen);
     window << "\nLoading track Bs.";
-    fillEveryEntry<TrackRecord>(trackBfile, trackBs, numberOfTrackB, isOpen);
+    fillEveryEntry<TrackRecord>(trackBGrid, tables.trackBs.get(), tables.numberOfTrackB, isOpen);
     window << "\nLoading canceled track As.";
-    numberOfCanceledTrackA = fillFoundEntries<TrackRecord>(trackAfile, canceledTrackAs,
-                                                           numberOfCanceledTrackA, isCanceled);
+    tables.numberOfCanceledTrackA = fillFoundEntries<TrackRecord>(
+        trackAGrid, tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA, isCanceled);
     window << "\nLoading canceled track Bs.";
-    numberOfCanceledTrackB = fillFoundEntries<TrackRecord>(trackBfile, canceledTrackBs,
-                                                           numberOfCanceledTrackB, isCanceled);
+    tables.numberOfCanceledTrackB = fillFoundEntries<TrackRecord>(
+        trackBGrid, tables.canceledTrackBs.get(), tables.numberOfCanceledTrackB, isCanceled);
     window << "\nTracks are loaded.\n";
 }

@@ -2,39 +2,41 @@
 
 #include <utility>
 
-std::string camper::name() { return name_; }
-std::string camper::getGender() { return gender_; }
-std::string camper::getGrade() { return grade_; }
-std::string camper::getChurch() { return church_; }
-std::string camper::getBibleStudy() { return bibleStudy_; }
-std::string camper::getC1() { return c1_; }
-std::string camper::getC2() { return c2_; }
-std::string camper::getC3() { return c3_; }
-std::string camper::getC4() { return c4_; }
-std::string camper::getC5() { return c5_; }
-std::string camper::currentTrackA() { return currentTrackA_; }
-std::string camper::currentTrackB() { return currentTrackB_; }
+const std::string& camper::name() const { return name_; }
+const std::string& camper::getGender() const { return gender_; }
+const std::string& camper::getGrade() const { return grade_; }
+const std::string& camper::getChurch() const { return church_; }
+const std::string& camper::getBibleStudy() const { return bibleStudy_; }
+const std::string& camper::getC1() const { return choiceAt(1); }
+const std::string& camper::getC2() const { return choiceAt(2); }
+const std::string& camper::getC3() const { return choiceAt(3); }
+const std::string& camper::getC4() const { return choiceAt(4); }
+const std::string& camper::getC5() const { return choiceAt(5); }
+const std::string& camper::currentTrackA() const { return currentTrackA_; }
+const std::string& camper::currentTrackB() const { return currentTrackB_; }
 
-std::string camper::choice(int offset) {
-    switch (offset) {
-        case 0: return c2_;
-        case 1: return c3_;
-        case 2: return c4_;
-        default: return c5_;
-    }
+const std::string& camper::choiceAt(int position) const {
+    if (position < 1) position = 1;
+    if (position > kChoices) position = kChoices;
+    return choices_[static_cast<std::size_t>(position - 1)];
 }
 
-std::string camper::nextTrack(int offset) { return choice(offset); }
+// Offsets 0 to 3 name choices 2 to 5; any other offset stays on choice 5.
+const std::string& camper::laterChoice(int offset) const {
+    return choiceAt(offset >= 0 && offset <= 3 ? offset + 2 : kChoices);
+}
+
+const std::string& camper::nextTrack(int offset) const { return laterChoice(offset); }
 
 void camper::bumpTrackA(int offset) {
     if (offset < 0 || offset > 3) return;
-    currentTrackA_ = choice(offset);
+    currentTrackA_ = laterChoice(offset);
     trackAPoints_ = offset + 1;
 }
 
 void camper::bumpTrackB(int offset) {
     if (offset < 0 || offset > 3) return;
-    currentTrackB_ = choice(offset);
+    currentTrackB_ = laterChoice(offset);
     trackBPoints_ = offset + 1;
 }
 
@@ -47,34 +49,26 @@ void camper::addNewCamper(std::string name, std::string gender, std::string grad
     grade_ = std::move(grade);
     church_ = std::move(church);
     bibleStudy_ = std::move(bibleStudy);
-    c1_ = std::move(c1);
-    c2_ = std::move(c2);
-    c3_ = std::move(c3);
-    c4_ = std::move(c4);
-    c5_ = std::move(c5);
+    choices_ = {std::move(c1), std::move(c2), std::move(c3), std::move(c4), std::move(c5)};
     // Every camper starts on its first choice in both slots.
-    currentTrackA_ = c1_;
-    currentTrackB_ = c1_;
+    currentTrackA_ = choices_[0];
+    currentTrackB_ = choices_[0];
     trackAPoints_ = 0;
     trackBPoints_ = 0;
 }
 
-int camper::happyPoints() { return trackAPoints_ + trackBPoints_; }
+int camper::happyPoints() const { return trackAPoints_ + trackBPoints_; }
 
 void camper::setTrack(std::string key, std::string value) {
-    if (key == "C1") {
+    for (int position = 1; position <= kChoices; ++position) {
+        if (key != choiceKey(position)) continue;
         // A cleaned first choice must stay the starting track in both slots.
-        currentTrackA_ = value;
-        currentTrackB_ = value;
-        c1_ = std::move(value);
-    } else if (key == "C2") {
-        c2_ = std::move(value);
-    } else if (key == "C3") {
-        c3_ = std::move(value);
-    } else if (key == "C4") {
-        c4_ = std::move(value);
-    } else if (key == "C5") {
-        c5_ = std::move(value);
+        if (position == 1) {
+            currentTrackA_ = value;
+            currentTrackB_ = value;
+        }
+        choices_[static_cast<std::size_t>(position - 1)] = std::move(value);
+        return;
     }
 }
 
@@ -86,4 +80,10 @@ void camper::assignTrackA(std::string trackName, int points) {
 void camper::assignTrackB(std::string trackName, int points) {
     currentTrackB_ = std::move(trackName);
     trackBPoints_ = points;
+}
+
+const char* choiceKey(int position) {
+    static const char* const kKeys[camper::kChoices] = {"C1", "C2", "C3", "C4", "C5"};
+    if (position < 1 || position > camper::kChoices) return "";
+    return kKeys[position - 1];
 }

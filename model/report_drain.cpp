@@ -99,7 +99,7 @@ std::string decodeReportText(const std::string& bytes) {
     return text;
 }
 
-std::string drainReport() {
+std::string drainReport(std::stringstream& window) {
     // The whole text, NUL bytes and all: nothing a stage wrote is lost.
     std::string bytes = window.str();
     window.str("");
@@ -108,12 +108,12 @@ std::string drainReport() {
     return decodeReportText(bytes);
 }
 
-std::string flushReport(bool replace) {
-    std::string text = drainReport();
+std::string flushReport(RunState& state, bool replace) {
+    std::string text = drainReport(state.window);
     if (replace) {
-        terminalOutput = text;
+        state.terminalOutput = text;
     } else {
-        terminalOutput += text;
+        state.terminalOutput += text;
     }
     return text;
 }

@@ -2,16 +2,16 @@
 
 #include <utility>
 
-std::string track::name() { return name_; }
-int track::min() { return min_; }
-int track::max() { return max_; }
-int track::currentCount() { return currentCount_; }
+const std::string& track::name() const { return name_; }
+int track::min() const { return min_; }
+int track::max() const { return max_; }
+int track::currentCount() const { return currentCount_; }
 void track::addOne() { ++currentCount_; }
 void track::subtractOne() { --currentCount_; }
 void track::hasThisMany(int n) { currentCount_ = n; }
 void track::setName(std::string name) { name_ = std::move(name); }
 
-int track::happy() {
+int track::happy() const {
     if (currentCount_ < min_) return currentCount_ - min_;
     if (currentCount_ > max_) return currentCount_ - max_;
     return 0;

@@ -7,15 +7,15 @@
 // running count (demand during the check, placed campers during the sort).
 class track {
 public:
-    std::string name();
-    int min();
-    int max();
-    int currentCount();
+    const std::string& name() const;
+    int min() const;
+    int max() const;
+    int currentCount() const;
     void addOne();
     void subtractOne();
     // Negative: campers missing below the minimum; positive: campers too
     // many above the maximum; 0 within bounds (both bounds inclusive).
-    int happy();
+    int happy() const;
     void hasThisMany(int n);
     void addNewTrack(std::string name, int minimum, int maximum);
     void setName(std::string name);

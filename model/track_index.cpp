@@ -51,7 +51,7 @@ bool TrackIndex::FoldedEqual::operator()(const std::string& a, const std::string
     return caseInsCompare(a, b);
 }
 
-TrackIndex::TrackIndex(track* tracks, int entries) {
+TrackIndex::TrackIndex(const track* tracks, int entries) {
     if (entries < 0) entries = 0;
     entryKeys_.assign(static_cast<std::size_t>(entries) + 1, kUnknown);
     keys_.reserve(static_cast<std::size_t>(entries));

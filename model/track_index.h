@@ -21,7 +21,7 @@ class TrackIndex {
 public:
     static constexpr int kUnknown = -1;
 
-    TrackIndex(track* tracks, int entries);
+    TrackIndex(const track* tracks, int entries);
 
     // The key of a name, or kUnknown for one the index has not seen.
     int find(const std::string& name) const;

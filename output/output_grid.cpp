@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "model/run_state.h"
 #include "output/atomic_file.h"
 
 namespace {
@@ -13,32 +12,39 @@ const char* const kHeader =
 
 // Cells go out as the records hold them: the loaders split at commas, so a
 // cell holds none, and the organiser's spreadsheet reads the row back as is.
-void appendRow(std::string& grid, camper& c) {
-    const std::string cells[] = {c.name(),        c.getGender(),     c.getGrade(),
-                                 c.getChurch(),   c.getBibleStudy(), c.getC1(),
-                                 c.getC2(),       c.getC3(),         c.getC4(),
-                                 c.getC5(),       c.currentTrackA(), c.currentTrackB()};
+void appendCell(std::string& grid, const std::string& cell) {
+    grid += cell;
+    grid += ',';
+}
+
+void appendRow(std::string& grid, const camper& c) {
     grid += '\n';
-    for (const std::string& cell : cells) {
-        grid += cell;
-        grid += ',';
+    for (const std::string& cell :
+         {c.name(), c.getGender(), c.getGrade(), c.getChurch(), c.getBibleStudy()}) {
+        appendCell(grid, cell);
     }
+    for (int position = 1; position <= camper::kChoices; ++position) {
+        appendCell(grid, c.choiceAt(position));
+    }
+    appendCell(grid, c.currentTrackA());
+    appendCell(grid, c.currentTrackB());
     grid += std::to_string(c.happyPoints());
 }
 
 // Rows are preceded, not followed, by a line end: the grid ends on its last
 // row.
-std::string gridText(camper* campers, camper* adults) {
+std::string gridText(const CampTables& tables) {
     std::string grid = kHeader;
-    for (int c = 1; c <= numberOfCampers; ++c) appendRow(grid, campers[c]);
-    for (int a = 1; a <= numberOfAdults; ++a) appendRow(grid, adults[a]);
+    for (int c = 1; c <= tables.numberOfCampers; ++c) appendRow(grid, tables.campers[c]);
+    for (int a = 1; a <= tables.numberOfAdults; ++a) appendRow(grid, tables.adults[a]);
     return grid;
 }
 
 }  // namespace
 
-bool writeCampersToFile(camper* campers, camper* adults) {
-    bool written = writeFileAtomically(outputFile, gridText(campers, adults));
+bool writeCampersToFile(const CampTables& tables, const std::string& outputFile,
+                        std::ostream& window) {
+    bool written = writeFileAtomically(outputFile, gridText(tables));
     window << (written ? "\nDone writing.\n"
                        : "\nOh snap! Couldn't write the output grid file. Fail.\n");
     return written;

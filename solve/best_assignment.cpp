@@ -1,14 +1,13 @@
 #include "solve/best_assignment.h"
 
-#include "model/run_state.h"
 #include "solve/apply_assignment.h"
 #include "solve/camp_options.h"
 #include "solve/camp_solution.h"
 #include "solve/solution_summary.h"
 
-void findBestAssignment(camper* campers, track* trackAs, track* trackBs) {
-    CampOptions camp = extractCampOptions(campers, trackAs, trackBs);
+void findBestAssignment(CampTables& tables, std::ostream& window) {
+    CampOptions camp = extractCampOptions(tables);
     CampSolution solution = solveCamp(camp);
-    applyAssignment(camp, solution.assignment, campers);
+    applyAssignment(camp, solution.assignment, tables.campers.get());
     window << solutionSummary(camp, solution);
 }

@@ -1,12 +1,13 @@
 #ifndef MULVO_SOLVE_BEST_ASSIGNMENT_H
 #define MULVO_SOLVE_BEST_ASSIGNMENT_H
 
-#include "model/camper.h"
-#include "model/track.h"
+#include <ostream>
+
+#include "model/camp_tables.h"
 
 // Replaces the sort rounds when the organiser asks for the best assignment:
 // gives every camper the assignment with the fewest unmet requirements and
 // then the least total Happy Number, and writes its one summary line.
-void findBestAssignment(camper* campers, track* trackAs, track* trackBs);
+void findBestAssignment(CampTables& tables, std::ostream& window);
 
 #endif

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/camper.h"
-#include "model/track.h"
+#include "model/camp_tables.h"
 
 // The bounds of one open track entry.
 struct TrackBounds {
@@ -46,9 +45,8 @@ struct CampOptions {
     int camperCount() const { return static_cast<int>(campers.size()); }
 };
 
-// Reads the camper table and both track tables, bounded by the counts of
-// the run state. Names meet under caseInsCompare; "blank" in any letter
-// case is no option.
-CampOptions extractCampOptions(camper* campers, track* trackAs, track* trackBs);
+// Reads the camper table and both open track tables. Names meet under
+// caseInsCompare; "blank" in any letter case is no option.
+CampOptions extractCampOptions(const CampTables& tables);
 
 #endif

@@ -5,15 +5,14 @@
 
 #include "model/compare.h"
 #include "model/report_marks.h"
-#include "model/run_state.h"
 #include "model/track_index.h"
 #include "sort/slot_index.h"
 
 namespace {
 
 // One line per track; returns how many tracks are still outside their bounds.
-int reportSlotCounts(const std::string& letter, track* tracks, int entries,
-                     const SlotIndex& slot) {
+int reportSlotCounts(const std::string& letter, const track* tracks, int entries,
+                     const SlotIndex& slot, std::ostream& window) {
     int outOfBounds = 0;
     for (int t = 1; t <= entries; ++t) {
         std::string name = tracks[t].name();
@@ -35,16 +34,16 @@ int reportSlotCounts(const std::string& letter, track* tracks, int entries,
     return outOfBounds;
 }
 
-int reportFinalCounts(track* trackAs, track* trackBs, const SlotIndex& slotA,
-                      const SlotIndex& slotB) {
+int reportFinalCounts(const CampTables& tables, const SlotIndex& slotA, const SlotIndex& slotB,
+                      std::ostream& window) {
     window << "Reporting final counts!\n" << kSectionSeparator;
-    return reportSlotCounts("A", trackAs, numberOfTrackA, slotA) +
-           reportSlotCounts("B", trackBs, numberOfTrackB, slotB);
+    return reportSlotCounts("A", tables.trackAs.get(), tables.numberOfTrackA, slotA, window) +
+           reportSlotCounts("B", tables.trackBs.get(), tables.numberOfTrackB, slotB, window);
 }
 
-int reportSameTracks(camper* campers) {
+int reportSameTracks(const camper* campers, int count, std::ostream& window) {
     int found = 0;
-    for (int c = 1; c <= numberOfCampers; ++c) {
+    for (int c = 1; c <= count; ++c) {
         if (caseInsCompare(campers[c].currentTrackA(), campers[c].currentTrackB())) {
             window << kBullet << campers[c].name() << " still has the same two tracks. ("
                    << campers[c].currentTrackA() << ")\n";
@@ -56,8 +55,8 @@ int reportSameTracks(camper* campers) {
 
 // One line for every canceled entry the camper's track matches, so a name
 // listed twice is reported twice.
-int reportCanceled(camper& c, const std::string& letter, const std::string& held,
-                   const TrackIndex& canceled) {
+int reportCanceled(const camper& c, const std::string& letter, const std::string& held,
+                   const TrackIndex& canceled, std::ostream& window) {
     int found = static_cast<int>(canceled.entriesOf(canceled.find(held)).size());
     for (int line = 0; line < found; ++line) {
         window << kBullet << c.name() << " is still assigned to a canceled track " << letter
@@ -66,12 +65,12 @@ int reportCanceled(camper& c, const std::string& letter, const std::string& held
     return found;
 }
 
-int reportAllCanceled(camper* campers, const TrackIndex& canceledA,
-                      const TrackIndex& canceledB) {
+int reportAllCanceled(const camper* campers, int count, const TrackIndex& canceledA,
+                      const TrackIndex& canceledB, std::ostream& window) {
     int found = 0;
-    for (int c = 1; c <= numberOfCampers; ++c) {
-        found += reportCanceled(campers[c], "A", campers[c].currentTrackA(), canceledA);
-        found += reportCanceled(campers[c], "B", campers[c].currentTrackB(), canceledB);
+    for (int c = 1; c <= count; ++c) {
+        found += reportCanceled(campers[c], "A", campers[c].currentTrackA(), canceledA, window);
+        found += reportCanceled(campers[c], "B", campers[c].currentTrackB(), canceledB, window);
     }
     return found;
 }
@@ -82,8 +81,8 @@ bool namesAny(const std::string& held, const TrackIndex& tracks) {
 
 // A camper left on "blank", or on a track only the other slot offers, would
 // otherwise reach the output grid without a track nobody was told about.
-int reportNoTrack(camper& c, const std::string& letter, const std::string& held,
-                  const TrackIndex& running, const TrackIndex& canceled) {
+int reportNoTrack(const camper& c, const std::string& letter, const std::string& held,
+                  const TrackIndex& running, const TrackIndex& canceled, std::ostream& window) {
     if (namesAny(held, running) || namesAny(held, canceled)) {
         return 0;
     }
@@ -91,38 +90,41 @@ int reportNoTrack(camper& c, const std::string& letter, const std::string& held,
     return 1;
 }
 
-int reportAllNoTrack(camper* campers, const TrackIndex& runningA, const TrackIndex& runningB,
-                     const TrackIndex& canceledA, const TrackIndex& canceledB) {
+int reportAllNoTrack(const camper* campers, int count, const TrackIndex& runningA,
+                     const TrackIndex& runningB, const TrackIndex& canceledA,
+                     const TrackIndex& canceledB, std::ostream& window) {
     int found = 0;
-    for (int c = 1; c <= numberOfCampers; ++c) {
-        found += reportNoTrack(campers[c], "A", campers[c].currentTrackA(), runningA, canceledA);
-        found += reportNoTrack(campers[c], "B", campers[c].currentTrackB(), runningB, canceledB);
+    for (int c = 1; c <= count; ++c) {
+        const camper& k = campers[c];
+        found += reportNoTrack(k, "A", k.currentTrackA(), runningA, canceledA, window);
+        found += reportNoTrack(k, "B", k.currentTrackB(), runningB, canceledB, window);
     }
     return found;
 }
 
-void reportFinalProblems(camper* campers, const SlotIndex& slotA, const SlotIndex& slotB,
-                         int errors) {
+void reportFinalProblems(const CampTables& tables, const SlotIndex& slotA,
+                         const SlotIndex& slotB, int errors, std::ostream& window) {
     window << "\nReporting any final problems with sort ...\n" << kSectionSeparator;
-    const TrackIndex canceledA(canceledTrackAs.get(), numberOfCanceledTrackA);
-    const TrackIndex canceledB(canceledTrackBs.get(), numberOfCanceledTrackB);
-    errors += reportSameTracks(campers);
-    errors += reportAllCanceled(campers, canceledA, canceledB);
-    errors += reportAllNoTrack(campers, slotA.index(), slotB.index(), canceledA, canceledB);
+    const TrackIndex canceledA(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA);
+    const TrackIndex canceledB(tables.canceledTrackBs.get(), tables.numberOfCanceledTrackB);
+    const camper* campers = tables.campers.get();
+    const int count = tables.numberOfCampers;
+    errors += reportSameTracks(campers, count, window);
+    errors += reportAllCanceled(campers, count, canceledA, canceledB, window);
+    errors += reportAllNoTrack(campers, count, slotA.index(), slotB.index(), canceledA, canceledB,
+                               window);
     window << kBullet << errors
            << " final errors found. This number includes errors regarding "
               "overfilled/underfilled tracks (see above) or campers with unacceptable "
               "assignments.\n";
 }
 
-void reportAverage(camper* campers) {
+void reportAverage(const camper* campers, int count, std::ostream& window) {
     window << kBullet << "Average Happy Number: ";
-    if (numberOfCampers > 0) {
+    if (count > 0) {
         double sum = 0.0;
-        for (int c = 1; c <= numberOfCampers; ++c) {
-            sum += static_cast<double>(campers[c].happyPoints());
-        }
-        window << sum / static_cast<double>(numberOfCampers) << std::endl;
+        for (int c = 1; c <= count; ++c) sum += static_cast<double>(campers[c].happyPoints());
+        window << sum / static_cast<double>(count) << std::endl;
     } else {
         // 0 over 0 campers has no meaning an organiser could use.
         window << "n/a\n";
@@ -132,12 +134,12 @@ void reportAverage(camper* campers) {
 
 }  // namespace
 
-void giveUp(camper* campers, track* trackAs, track* trackBs) {
+void giveUp(const CampTables& tables, std::ostream& window) {
     // The names stay as they are from here on, so one index per slot serves
     // the counts and the no-track lines.
-    const SlotIndex slotA(trackAs, numberOfTrackA);
-    const SlotIndex slotB(trackBs, numberOfTrackB);
-    int errors = reportFinalCounts(trackAs, trackBs, slotA, slotB);
-    reportFinalProblems(campers, slotA, slotB, errors);
-    reportAverage(campers);
+    const SlotIndex slotA(tables.trackAs.get(), tables.numberOfTrackA);
+    const SlotIndex slotB(tables.trackBs.get(), tables.numberOfTrackB);
+    int errors = reportFinalCounts(tables, slotA, slotB, window);
+    reportFinalProblems(tables, slotA, slotB, errors, window);
+    reportAverage(tables.campers.get(), tables.numberOfCampers, window);
 }

@@ -1,11 +1,12 @@
 #ifndef MULVO_SORT_FINAL_SETTLEMENT_H
 #define MULVO_SORT_FINAL_SETTLEMENT_H
 
-#include "model/camper.h"
-#include "model/track.h"
+#include <ostream>
+
+#include "model/camp_tables.h"
 
 // Reports the final counts, the remaining problems and the average Happy
 // Number of the assignment reached. Changes nothing.
-void giveUp(camper* campers, track* trackAs, track* trackBs);
+void giveUp(const CampTables& tables, std::ostream& window);
 
 #endif

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-std::vector<RoundCamper> keyRoundCampers(camper* campers, int count, SlotIndex& slot,
+std::vector<RoundCamper> keyRoundCampers(const camper* campers, int count, SlotIndex& slot,
                                          TrackOf slotTrack, TrackOf otherTrack) {
     std::vector<RoundCamper> keyed(static_cast<std::size_t>(std::max(count, 0)) + 1);
     for (int c = 1; c <= count; ++c) {

@@ -25,10 +25,10 @@ struct RoundCamper {
     bool heldIsBlank = false;
 };
 
-using TrackOf = std::string (camper::*)();
+using TrackOf = const std::string& (camper::*)() const;
 
 // Entries 1..count for campers 1..count; entry 0 unused, as in the table.
-std::vector<RoundCamper> keyRoundCampers(camper* campers, int count, SlotIndex& slot,
+std::vector<RoundCamper> keyRoundCampers(const camper* campers, int count, SlotIndex& slot,
                                          TrackOf slotTrack, TrackOf otherTrack);
 
 // For each track name of the slot and each choice offset, the campers whose

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "model/run_state.h"
 #include "sort/round_campers.h"
 #include "sort/slot_index.h"
 
@@ -14,6 +13,7 @@ const int kHighestHappyNumber = 8;
 // track counts as the "other" one, and their two small rule differences.
 struct Slot {
     track* tracks;
+    int campers;
     int entries;
     TrackOf slotTrack;
     TrackOf otherTrack;
@@ -25,8 +25,8 @@ struct Slot {
     bool separationGuardsDonor;
 };
 
-bool belowMinimum(track& t) { return t.happy() < 0; }
-bool aboveMaximum(track& t) { return t.happy() > 0; }
+bool belowMinimum(const track& t) { return t.happy() < 0; }
+bool aboveMaximum(const track& t) { return t.happy() > 0; }
 
 // One round over one slot. Names are looked up once, at the start, and the
 // passes then test keys; a walk visits only the campers who can pass its
@@ -38,7 +38,7 @@ public:
         : slot_(slot),
           campers_(campers),
           index_(slot.tracks, slot.entries),
-          keyed_(keyRoundCampers(campers, numberOfCampers, index_, slot.slotTrack,
+          keyed_(keyRoundCampers(campers, slot.campers, index_, slot.slotTrack,
                                  slot.otherTrack)) {}
 
     void run() {
@@ -117,7 +117,7 @@ private:
 
     void separationPass() {
         for (int offset = 0; offset < kChoiceOffsets; ++offset) {
-            for (int c = 1; c <= numberOfCampers; ++c) {
+            for (int c = 1; c <= slot_.campers; ++c) {
                 // Exactly the lower-case word: "blank" stands for no choice
                 // and is walked down the list whatever the destination holds.
                 if (keyed(c).heldIsBlank || maySeparate(c, offset)) move(c, offset);
@@ -144,16 +144,18 @@ private:
 
 }  // namespace
 
-void sortTrackA(camper* campers, track* trackAs, track*) {
-    Round({trackAs, numberOfTrackA, &camper::currentTrackA, &camper::currentTrackB,
-           &camper::bumpTrackA, kHighestHappyNumber, true},
-          campers)
+void sortTrackA(CampTables& tables) {
+    Round({tables.trackAs.get(), tables.numberOfCampers, tables.numberOfTrackA,
+           &camper::currentTrackA, &camper::currentTrackB, &camper::bumpTrackA,
+           kHighestHappyNumber, true},
+          tables.campers.get())
         .run();
 }
 
-void sortTrackB(camper* campers, track*, track* trackBs) {
-    Round({trackBs, numberOfTrackB, &camper::currentTrackB, &camper::currentTrackA,
-           &camper::bumpTrackB, kHighestHappyNumber - 1, false},
-          campers)
+void sortTrackB(CampTables& tables) {
+    Round({tables.trackBs.get(), tables.numberOfCampers, tables.numberOfTrackB,
+           &camper::currentTrackB, &camper::currentTrackA, &camper::bumpTrackB,
+           kHighestHappyNumber - 1, false},
+          tables.campers.get())
         .run();
 }

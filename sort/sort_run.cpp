@@ -1,7 +1,6 @@
 #include "engine.h"
 
 #include "model/report_marks.h"
-#include "model/run_state.h"
 #include "output/output_grid.h"
 #include "solve/best_assignment.h"
 #include "sort/final_settlement.h"
@@ -10,52 +9,54 @@
 
 namespace {
 
-void recount() { tracksUpdate(campers.get(), trackAs.get(), trackBs.get()); }
-
-void sortRounds(const FlushFn& flush) {
+void sortRounds(CampTables& tables, std::ostream& window, const FlushFn& flush) {
     window << "Sorting Track A - Round 1 ...\n";
     flush(false);
-    sortTrackA(campers.get(), trackAs.get(), trackBs.get());
+    sortTrackA(tables);
     window << "Sorting Track B - Round 1 ...\n";
     flush(false);
-    sortTrackB(campers.get(), trackAs.get(), trackBs.get());
-    recount();
+    sortTrackB(tables);
+    tracksUpdate(tables);
     window << "Sorting Track A - Round 2 ...\n";
     flush(false);
-    sortTrackA(campers.get(), trackAs.get(), trackBs.get());
+    sortTrackA(tables);
     // Reaches the pane together with "Done sorting."
     window << "Sorting Track B - Round 2 ...\n";
-    sortTrackB(campers.get(), trackAs.get(), trackBs.get());
+    sortTrackB(tables);
 }
 
-void bestAssignment(const FlushFn& flush) {
+void bestAssignment(CampTables& tables, std::ostream& window, const FlushFn& flush) {
     window << "Finding the best assignment ...\n";
     flush(false);
-    findBestAssignment(campers.get(), trackAs.get(), trackBs.get());
+    findBestAssignment(tables, window);
 }
 
 }  // namespace
 
-SortOutcome sortRun(const FlushFn& flush, const BellFn& bell) {
+SortOutcome sortRun(RunState& state, const FlushFn& flush, const BellFn& bell) {
     // A click queued while a run was busy may arrive after the tables went.
-    if (!checkSuccess) return SortOutcome::NotRun;
+    if (!state.checkSuccess()) return SortOutcome::NotRun;
+    // The sort uses up the check: from here on the run state holds no
+    // tables, so a new check must pass before the next sort.
+    CampTables tables = std::move(state.tables);
+    std::ostream& window = state.window;
 
-    recount();
+    tracksUpdate(tables);
     window << "\n\nLet the sorting begin! ...\n";
     window << kSectionSeparator;
-    if (useBestAssignment) {
-        bestAssignment(flush);
+    if (state.useBestAssignment) {
+        bestAssignment(tables, window, flush);
     } else {
-        sortRounds(flush);
+        sortRounds(tables, window, flush);
     }
     window << "Done sorting.\n\n";
     flush(false);
 
-    recount();
-    giveUp(campers.get(), trackAs.get(), trackBs.get());
+    tracksUpdate(tables);
+    giveUp(tables, window);
     window << "\nNow writing to file ...";
     flush(false);
-    bool written = writeCampersToFile(campers.get(), adults.get());
+    bool written = writeCampersToFile(tables, state.outputFile, window);
     window << "\n\xE2\x98\x85 DONE - PLEASE READ THE SUMMARY ABOVE AND CHECK FOR PROBLEMS "
               "\xE2\x98\x85\n";
     // A failed write must not pass unnoticed: the organiser checks again and
@@ -63,8 +64,7 @@ SortOutcome sortRun(const FlushFn& flush, const BellFn& bell) {
     if (!written) bell();
     flush(false);
 
-    releaseTables();
-    checkSuccess = false;
+    tables.releaseTables();
     flush(false);
     return written ? SortOutcome::Written : SortOutcome::WriteFailed;
 }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/run_state.h"
+#include "model/camp_tables.h"
 
 struct TrackRow {
     std::string name;
@@ -37,27 +37,27 @@ inline void fillTracks(track* table, const std::vector<TrackRow>& rows) {
 }
 
 // Sets the six counts, creates the tables and fills them.
-inline void buildCamp(const Camp& camp) {
-    numberOfCampers = static_cast<int>(camp.campers.size());
-    numberOfAdults = camp.adults;
-    numberOfTrackA = static_cast<int>(camp.trackAs.size());
-    numberOfTrackB = static_cast<int>(camp.trackBs.size());
-    numberOfCanceledTrackA = static_cast<int>(camp.canceledTrackAs.size());
-    numberOfCanceledTrackB = static_cast<int>(camp.canceledTrackBs.size());
-    createTables();
+inline void buildCamp(CampTables& tables, const Camp& camp) {
+    tables.numberOfCampers = static_cast<int>(camp.campers.size());
+    tables.numberOfAdults = camp.adults;
+    tables.numberOfTrackA = static_cast<int>(camp.trackAs.size());
+    tables.numberOfTrackB = static_cast<int>(camp.trackBs.size());
+    tables.numberOfCanceledTrackA = static_cast<int>(camp.canceledTrackAs.size());
+    tables.numberOfCanceledTrackB = static_cast<int>(camp.canceledTrackBs.size());
+    tables.createTables();
     for (std::size_t i = 0; i < camp.campers.size(); ++i) {
         const CamperRow& c = camp.campers[i];
-        campers[i + 1].addNewCamper(c.name, "F", "7", "Grace", "Smith", c.c1, c.c2, c.c3,
-                                    c.c4, c.c5);
+        tables.campers[i + 1].addNewCamper(c.name, "F", "7", "Grace", "Smith", c.c1, c.c2,
+                                           c.c3, c.c4, c.c5);
     }
     for (int i = 1; i <= camp.adults; ++i) {
-        adults[i].addNewCamper("Adult", "M", "adult", "", "", "blank", "blank", "blank",
-                               "blank", "blank");
+        tables.adults[i].addNewCamper("Adult", "M", "adult", "", "", "blank", "blank", "blank",
+                                      "blank", "blank");
     }
-    fillTracks(trackAs.get(), camp.trackAs);
-    fillTracks(trackBs.get(), camp.trackBs);
-    fillTracks(canceledTrackAs.get(), camp.canceledTrackAs);
-    fillTracks(canceledTrackBs.get(), camp.canceledTrackBs);
+    fillTracks(tables.trackAs.get(), camp.trackAs);
+    fillTracks(tables.trackBs.get(), camp.trackBs);
+    fillTracks(tables.canceledTrackAs.get(), camp.canceledTrackAs);
+    fillTracks(tables.canceledTrackBs.get(), camp.canceledTrackBs);
 }
 
 // A camp of tracks only, no campers.
@@ -73,7 +73,7 @@ inline CamperRow camperOn(const std::string& name, const std::string& choice) {
     return {name, choice, "blank", "blank", "blank", "blank"};
 }
 
-inline std::vector<int> countsOf(track* table, int entries) {
+inline std::vector<int> countsOf(const track* table, int entries) {
     std::vector<int> counts;
     for (int i = 1; i <= entries; ++i) counts.push_back(table[i].currentCount());
     return counts;

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/run_state.h"
 
 namespace fs = std::filesystem;
 
@@ -72,8 +71,14 @@ CompanionRun runCompanion(const std::vector<std::string>& args) {
     return run;
 }
 
-void RunStateTest::SetUp() { resetRunState(); }
-void RunStateTest::TearDown() { resetRunState(); }
+void RunStateTest::resetRunState() {
+    tables = CampTables();
+    state.trackAfile = state.trackBfile = state.participantFile = GridSource();
+    state.outputFile.clear();
+    state.terminalOutput.clear();
+    takeReport();
+    state.useBestAssignment = false;
+}
 
 std::string RunStateTest::takeReport() {
     std::string text = window.str();

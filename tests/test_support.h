@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine.h"
+
 // A folder of its own for each test, removed afterwards.
 class TempDir {
 public:
@@ -34,13 +36,22 @@ struct CompanionRun {
 };
 CompanionRun runCompanion(const std::vector<std::string>& args);
 
-// Every engine test starts from the state at start-up.
+// Every engine test owns a run state of its own, as at start-up. The
+// references name its parts as the stages do.
 class RunStateTest : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    RunState state;
+    CampTables& tables = state.tables;
+    std::stringstream& window = state.window;
+
+    // Back to the state at start-up, for a table of cases in one test.
+    void resetRunState();
     // The report buffer's text so far, emptied.
     std::string takeReport();
+    // The flush the window and mulvo-sort make.
+    FlushFn paneFlush() {
+        return [this](bool replace) { flushReport(state, replace); };
+    }
 };
 
 #endif

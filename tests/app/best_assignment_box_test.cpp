@@ -3,7 +3,6 @@
 #include <wx/checkbox.h>
 
 #include "gui_support.h"
-#include "model/run_state.h"
 
 namespace {
 
@@ -20,11 +19,11 @@ TEST_F(BestAssignmentBoxTest, SetsTheRunStateFlagAndShowsIt) {
     ASSERT_TRUE(enabled(ID_BESTASSIGNMENT));
 
     setBestAssignment(true);
-    EXPECT_TRUE(useBestAssignment);
+    EXPECT_TRUE(runState().useBestAssignment);
     setBestAssignment(false);
-    EXPECT_FALSE(useBestAssignment);
+    EXPECT_FALSE(runState().useBestAssignment);
 
-    useBestAssignment = true;  // e.g. left from the previous sort
+    runState().useBestAssignment = true;  // e.g. left from the previous sort
     idle();
     EXPECT_TRUE(boxChecked(control(ID_BESTASSIGNMENT)));
 }

@@ -2,7 +2,6 @@
 #include <functional>
 
 #include "gui_support.h"
-#include "model/run_state.h"
 
 namespace {
 
@@ -65,7 +64,7 @@ TEST_F(EnablingRulesTest, FollowTheRunStateThroughACheckAndSortCycle) {
         idle();
         EXPECT_EQ(states(), step.expected) << step.situation;
     }
-    EXPECT_EQ(outputFile, "");
+    EXPECT_EQ(runState().outputFile, "");
     EXPECT_TRUE(enabled(ID_TRACKAFILEBUTTON) && enabled(ID_TRACKBFILEBUTTON) &&
                 enabled(ID_PARTICIPANTFILEBUTTON));
 }
@@ -80,13 +79,13 @@ TEST_F(EnablingRulesTest, WaitForTheToolkitToFallIdle) {
 
 TEST_F(EnablingRulesTest, PickersStoreTheirPathsAndNothingElse) {
     chooseCamp("participants.csv", workDir_.path() + "/out.csv");
-    EXPECT_EQ(trackAfile, appFixture("track_a.csv"));
-    EXPECT_EQ(trackBfile, appFixture("track_b.csv"));
-    EXPECT_EQ(participantFile, appFixture("participants.csv"));
-    EXPECT_EQ(outputFile, workDir_.path() + "/out.csv");
-    EXPECT_FALSE(checkSuccess);
-    EXPECT_EQ(campers, nullptr);
-    EXPECT_EQ(window.str(), "");
+    EXPECT_EQ(runState().trackAfile.path(), appFixture("track_a.csv"));
+    EXPECT_EQ(runState().trackBfile.path(), appFixture("track_b.csv"));
+    EXPECT_EQ(runState().participantFile.path(), appFixture("participants.csv"));
+    EXPECT_EQ(runState().outputFile, workDir_.path() + "/out.csv");
+    EXPECT_FALSE(runState().checkSuccess());
+    EXPECT_EQ(runState().tables.campers, nullptr);
+    EXPECT_EQ(runState().window.str(), "");
 }
 
 // Typing a path into the destination's field counts at once.
@@ -96,6 +95,6 @@ TEST_F(EnablingRulesTest, OutputFieldEditsReachTheRunState) {
     idle();
     typeIntoPicker(ID_FILECTRL, wxString::FromUTF8((workDir_.path() + "/typed.csv").c_str()));
     idle();
-    EXPECT_EQ(outputFile, workDir_.path() + "/typed.csv");
+    EXPECT_EQ(runState().outputFile, workDir_.path() + "/typed.csv");
     EXPECT_TRUE(enabled(ID_SORTDATA));
 }

@@ -13,7 +13,6 @@
 #include <wx/fileconf.h>
 
 #include "gui_support.h"
-#include "model/run_state.h"
 
 namespace {
 
@@ -159,7 +158,7 @@ TEST_F(FileDialogsTest, DestinationWithoutAnExtensionGetsTheChosenFiltersOne) {
             dialog.SetFilterIndex(c.filter);
             gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog.GetHandle()), c.typed);
         });
-        EXPECT_EQ(outputFile, folder + "/" + c.stored);
+        EXPECT_EQ(runState().outputFile, folder + "/" + c.stored);
         auto* picker = wxDynamicCast(control(ID_FILECTRL), wxFilePickerCtrl);
         EXPECT_EQ(picker->GetPath().utf8_string(), folder + "/" + c.stored);
     }
@@ -177,7 +176,7 @@ TEST_F(FileDialogsTest, DestinationTypedIntoTheFieldIsACsvGrid) {
     };
     for (const Case& c : cases) {
         typeIntoPicker(ID_FILECTRL, wxString::FromUTF8(c.typed));
-        EXPECT_EQ(outputFile, c.stored) << c.typed;
+        EXPECT_EQ(runState().outputFile, c.stored) << c.typed;
     }
 }
 

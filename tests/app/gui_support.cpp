@@ -12,9 +12,7 @@
 
 #include "app/bell.h"
 #include "app/mulvotoolkitapp.h"
-#include "app/pane_text.h"
 #include "app/picture_lookup.h"
-#include "model/run_state.h"
 
 namespace fs = std::filesystem;
 
@@ -105,8 +103,6 @@ void WindowTest::reopenIn(const std::string& directory) {
 }
 
 void WindowTest::openWindowIn(const std::string& directory) {
-    resetRunState();
-    paneText.clear();
     loggedMessages().clear();
     bellCount = 0;
     ringBell = countBell;
@@ -121,7 +117,6 @@ void WindowTest::closeWindow() {
     window_ = nullptr;
     // Top-level windows go at the next idle time.
     wxTheApp->ProcessIdle();
-    resetRunState();
     ringBell = wxBell;
 }
 

@@ -51,6 +51,7 @@ protected:
     void pretendProgramIs(const std::string& programFile);
 
     MULVOToolkit& frame() { return *window_; }
+    RunState& runState() { return window_->runState(); }
     wxWindow* control(int id);
 
     // As the picker's dialog does when the organiser picks a file.

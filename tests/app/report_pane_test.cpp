@@ -7,7 +7,6 @@
 #include <wx/textctrl.h>
 
 #include "gui_support.h"
-#include "model/run_state.h"
 
 namespace fs = std::filesystem;
 
@@ -51,8 +50,8 @@ TEST_F(ReportPaneTest, ChecksReportAsTheCompanionDoesAndRingOnlyOnFailures) {
 
         std::string expected = runCompanion(companionArgs(appFixture(c.participants))).out;
         EXPECT_EQ(asCompanionPrints(shownText()), expected);
-        EXPECT_EQ(shownText(), terminalOutput);
-        EXPECT_EQ(checkSuccess, c.passes);
+        EXPECT_EQ(shownText(), runState().terminalOutput);
+        EXPECT_EQ(runState().checkSuccess(), c.passes);
         EXPECT_EQ(bells(), c.bells);
         expectEndInView();
         EXPECT_TRUE(loggedMessages().empty());
@@ -74,8 +73,8 @@ TEST_F(ReportPaneTest, SortAppendsItsReportAndWritesTheOutputGrid) {
     ASSERT_TRUE(fs::exists(ours));
     EXPECT_EQ(readFile(ours), readFile(theirs));
     EXPECT_EQ(bells(), 0);
-    EXPECT_FALSE(checkSuccess);
-    EXPECT_EQ(campers, nullptr);
+    EXPECT_FALSE(runState().checkSuccess());
+    EXPECT_EQ(runState().tables.campers, nullptr);
     expectEndInView();
 }
 
@@ -121,7 +120,7 @@ TEST_F(ReportPaneTest, UnwritableDestinationRingsTheBell) {
     args.insert(args.end(), {"--output", missingFolder});
     EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args).out);
     EXPECT_EQ(bells(), 1);
-    EXPECT_FALSE(checkSuccess);
+    EXPECT_FALSE(runState().checkSuccess());
 }
 
 TEST_F(ReportPaneTest, FlushesAppendOrReplaceAndDecodeStrayBytes) {
@@ -137,10 +136,10 @@ TEST_F(ReportPaneTest, FlushesAppendOrReplaceAndDecodeStrayBytes) {
         {"fresh", true, "fresh"},
     };
     for (const Step& step : steps) {
-        window << step.written;
+        runState().window << step.written;
         frame().writeToTerm(step.replace);
         EXPECT_EQ(shownText(), step.pane) << step.written;
         expectEndInView();
     }
-    EXPECT_EQ(window.str(), "");
+    EXPECT_EQ(runState().window.str(), "");
 }

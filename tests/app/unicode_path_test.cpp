@@ -2,7 +2,6 @@
 #include <filesystem>
 
 #include "gui_support.h"
-#include "model/run_state.h"
 
 namespace fs = std::filesystem;
 
@@ -18,11 +17,12 @@ TEST_F(UnicodePathTest, GridsInAFolderBeyondLatin1CheckAndSort) {
     choose(ID_TRACKBFILEBUTTON, folder + "/track_b.csv");
     choose(ID_PARTICIPANTFILEBUTTON, folder + "/participants.csv");
     choose(ID_FILECTRL, folder + "/sorted.csv");
-    EXPECT_EQ(trackAfile, folder + "/track_a.csv");  // UTF-8 bytes, as the file system has them
-    EXPECT_EQ(outputFile, folder + "/sorted.csv");
+    EXPECT_EQ(runState().trackAfile.path(),
+              folder + "/track_a.csv");  // UTF-8 bytes, as the file system has them
+    EXPECT_EQ(runState().outputFile, folder + "/sorted.csv");
 
     click(ID_CHECKDATA);
-    EXPECT_TRUE(checkSuccess) << shownText();
+    EXPECT_TRUE(runState().checkSuccess()) << shownText();
     click(ID_SORTDATA);
 
     std::string theirs = workDir_.path() + "/companion.csv";

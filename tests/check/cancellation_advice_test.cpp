@@ -19,9 +19,11 @@ protected:
         Camp camp = tracksOnly(std::move(a), std::move(b));
         camp.canceledTrackAs = {{"Eco", 5, 9}};
         camp.canceledTrackBs = {{"Eco", 0, 9}};
-        buildCamp(camp);
-        for (std::size_t i = 0; i < demandA.size(); ++i) trackAs[i + 1].hasThisMany(demandA[i]);
-        for (std::size_t i = 0; i < demandB.size(); ++i) trackBs[i + 1].hasThisMany(demandB[i]);
+        buildCamp(tables, camp);
+        for (std::size_t i = 0; i < demandA.size(); ++i)
+            tables.trackAs[i + 1].hasThisMany(demandA[i]);
+        for (std::size_t i = 0; i < demandB.size(); ++i)
+            tables.trackBs[i + 1].hasThisMany(demandB[i]);
     }
 };
 
@@ -40,7 +42,7 @@ TEST_F(CancellationAdvice, DemandUnderTheMinimumMustCancelAndAtTheMinimumShould)
     for (const Case& c : cases) {
         resetRunState();
         build({{"Archery", c.minimum, 20}}, {c.demand}, {}, {});
-        int errors = adviseCancellations(trackAs.get(), trackBs.get());
+        int errors = adviseCancellations(tables, window);
         EXPECT_EQ(takeReport(), kHeader + c.lines) << c.minimum << "/" << c.demand;
         EXPECT_EQ(errors, c.errors) << c.minimum << "/" << c.demand;
     }
@@ -49,7 +51,7 @@ TEST_F(CancellationAdvice, DemandUnderTheMinimumMustCancelAndAtTheMinimumShould)
 TEST_F(CancellationAdvice, JudgesEachTableEntryOnItsOwnMinimumTrackAFirst) {
     build({{"Archery", 4, 9}, {"Drama", 2, 9}, {"Music", 1, 9}}, {3, 2, 5},
           {{"Soccer", 0, 9}, {"Archery", 2, 9}}, {0, 3});
-    EXPECT_EQ(adviseCancellations(trackAs.get(), trackBs.get()), 1);
+    EXPECT_EQ(adviseCancellations(tables, window), 1);
     EXPECT_EQ(takeReport(),
               kHeader + kBullet + "You must cancel the track A version of Archery.\n" + kBullet +
                   "You probably should cancel the track A version of Drama.\n" + kBullet +
@@ -58,7 +60,7 @@ TEST_F(CancellationAdvice, JudgesEachTableEntryOnItsOwnMinimumTrackAFirst) {
 
 TEST_F(CancellationAdvice, WithoutOpenTracksOnlyTheAllClearIsWritten) {
     build({}, {}, {}, {});
-    EXPECT_EQ(adviseCancellations(trackAs.get(), trackBs.get()), 0);
+    EXPECT_EQ(adviseCancellations(tables, window), 0);
     EXPECT_EQ(takeReport(), kHeader + kAllRun);
 }
 

@@ -58,8 +58,8 @@ TEST_F(CapacityCheck, FirstBrokenRuleWritesTheOnlyLineAndOneError) {
         camp.trackAs = c.a;
         camp.trackBs = c.b;
         camp.canceledTrackAs = c.canceledA;
-        buildCamp(camp);
-        int errors = checkCapacity(trackAs.get(), trackBs.get());
+        buildCamp(tables, camp);
+        int errors = checkCapacity(tables, window);
         EXPECT_EQ(takeReport(), kHeader + c.line) << c.what;
         EXPECT_EQ(errors, c.line == kAcceptable ? 0 : 1) << c.what;
     }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "model/report_drain.h"
-#include "model/run_state.h"
 #include "test_support.h"
 
 namespace {
@@ -25,15 +24,15 @@ protected:
         useGrids("participants_pass.csv");
     }
     void useGrids(const std::string& participants) {
-        trackAfile = fixturePath("check/fixtures/track_a.csv");
-        trackBfile = fixturePath("check/fixtures/track_b.csv");
-        participantFile = fixturePath("check/fixtures/" + participants);
+        state.trackAfile = fixtureBytes("track_a.csv");
+        state.trackBfile = fixtureBytes("track_b.csv");
+        state.participantFile = fixtureBytes(participants);
     }
     // Runs the check as the window does, recording each flush's mode and text.
     CheckOutcome run() {
         flushes.clear();
-        return checkRun(
-            [this](bool replace) { flushes.emplace_back(replace, flushReport(replace)); },
+        return checkRun(state, 
+            [this](bool replace) { flushes.emplace_back(replace, flushReport(state, replace)); },
             [this] { ++bells; });
     }
     std::vector<bool> modes() const {
@@ -41,12 +40,16 @@ protected:
         for (const auto& f : flushes) result.push_back(f.first);
         return result;
     }
-    static bool holdsAllTables() {
-        return campers && adults && trackAs && trackBs && canceledTrackAs && canceledTrackBs;
+    static GridSource fixtureBytes(const std::string& name) {
+        return GridSource::fromBytes(readFile(fixturePath("check/fixtures/" + name)));
     }
-    static bool holdsNoTables() {
-        return !campers && !adults && !trackAs && !trackBs && !canceledTrackAs &&
-               !canceledTrackBs;
+    bool holdsAllTables() const {
+        return tables.campers && tables.adults && tables.trackAs && tables.trackBs &&
+               tables.canceledTrackAs && tables.canceledTrackBs;
+    }
+    bool holdsNoTables() const {
+        return !tables.campers && !tables.adults && !tables.trackAs && !tables.trackBs &&
+               !tables.canceledTrackAs && !tables.canceledTrackBs;
     }
 
     std::vector<std::pair<bool, std::string>> flushes;
@@ -58,23 +61,24 @@ protected:
 const std::vector<bool> kFullRunFlushes = {true, false, false, false, false, false, false, false};
 
 TEST_F(CheckRun, PassingCheckHoldsTheCleanedTablesForTheSort) {
-    terminalOutput = "the previous report";
+    state.terminalOutput = "the previous report";
     ASSERT_EQ(run(), CheckOutcome::Passed);
-    EXPECT_TRUE(checkSuccess);
+    EXPECT_TRUE(state.checkSuccess());
     EXPECT_TRUE(holdsAllTables());
     EXPECT_EQ(bells, 0);
     EXPECT_EQ(modes(), kFullRunFlushes);
     EXPECT_EQ(flushes.front().second, "");
-    EXPECT_TRUE(endsWith(terminalOutput, kPassed)) << terminalOutput;
-    EXPECT_EQ(terminalOutput.find("the previous report"), std::string::npos);
+    EXPECT_TRUE(endsWith(state.terminalOutput, kPassed)) << state.terminalOutput;
+    EXPECT_EQ(state.terminalOutput.find("the previous report"), std::string::npos);
     // Only advice was found: a should-cancel track and a repeated choice.
-    EXPECT_NE(terminalOutput.find("Cat has a duplicate track time selection."), std::string::npos);
-    EXPECT_NE(terminalOutput.find("You probably should cancel the track A version of Drama."),
+    EXPECT_NE(state.terminalOutput.find("Cat has a duplicate track time selection."),
               std::string::npos);
-    EXPECT_EQ(numberOfCampers, 3);
-    EXPECT_EQ(numberOfAdults, 1);
-    EXPECT_EQ(canceledTrackAs[1].name(), "Pottery");
-    EXPECT_EQ(trackBs[2].currentCount(), 1);  // tallies of placed campers, not demand
+    EXPECT_NE(state.terminalOutput.find("You probably should cancel the track A version of Drama."),
+              std::string::npos);
+    EXPECT_EQ(tables.numberOfCampers, 3);
+    EXPECT_EQ(tables.numberOfAdults, 1);
+    EXPECT_EQ(tables.canceledTrackAs[1].name(), "Pottery");
+    EXPECT_EQ(tables.trackBs[2].currentCount(), 1);  // tallies of placed campers, not demand
 }
 
 TEST_F(CheckRun, FailingCheckAfterAPassingOneRingsAndReleasesTheTables) {
@@ -95,30 +99,30 @@ TEST_F(CheckRun, FailingCheckAfterAPassingOneRingsAndReleasesTheTables) {
         bells = 0;
         useGrids(c.participants);
         EXPECT_EQ(run(), c.outcome) << c.participants;
-        EXPECT_FALSE(checkSuccess) << c.participants;
+        EXPECT_FALSE(state.checkSuccess()) << c.participants;
         EXPECT_TRUE(holdsNoTables()) << c.participants;
         EXPECT_EQ(bells, 1) << c.participants;
         EXPECT_EQ(modes(), kFullRunFlushes) << c.participants;
-        EXPECT_TRUE(endsWith(terminalOutput, c.ending)) << terminalOutput;
-        EXPECT_EQ(terminalOutput.find(kPassed), std::string::npos) << c.participants;
+        EXPECT_TRUE(endsWith(state.terminalOutput, c.ending)) << state.terminalOutput;
+        EXPECT_EQ(state.terminalOutput.find(kPassed), std::string::npos) << c.participants;
     }
 }
 
 TEST_F(CheckRun, BlankLineStopsTheRunBeforeTheDataCheck) {
     useGrids("participants_blank_line.csv");
     run();
-    EXPECT_EQ(terminalOutput.find("Reporting counts"), std::string::npos);
+    EXPECT_EQ(state.terminalOutput.find("Reporting counts"), std::string::npos);
 }
 
 TEST_F(CheckRun, MissingGridEndsTheRunWithoutBellOrTables) {
     ASSERT_EQ(run(), CheckOutcome::Passed);
-    participantFile = fixturePath("check/fixtures/no_such_grid.csv");
+    state.participantFile = fixturePath("check/fixtures/no_such_grid.csv");
     EXPECT_EQ(run(), CheckOutcome::CensusFailed);
-    EXPECT_FALSE(checkSuccess);
+    EXPECT_FALSE(state.checkSuccess());
     EXPECT_TRUE(holdsNoTables());
     EXPECT_EQ(bells, 0);
     EXPECT_EQ(modes(), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(terminalOutput, "Oh snap! Couldn't find the campers file. Fail.\n\n");
+    EXPECT_EQ(state.terminalOutput, "Oh snap! Couldn't find the campers file. Fail.\n\n");
 }
 
 TEST_F(CheckRun, MisreadGridEndsTheRunBeforeLoadingAndRings) {
@@ -126,11 +130,11 @@ TEST_F(CheckRun, MisreadGridEndsTheRunBeforeLoadingAndRings) {
     bells = 0;
     useGrids("exports/quoted_name.csv");
     EXPECT_EQ(run(), CheckOutcome::MisreadGrids);
-    EXPECT_FALSE(checkSuccess);
+    EXPECT_FALSE(state.checkSuccess());
     EXPECT_TRUE(holdsNoTables());
     EXPECT_EQ(bells, 1);
     EXPECT_EQ(modes(), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(terminalOutput,
+    EXPECT_EQ(state.terminalOutput,
               "\nChecking the grids' rows ...\n-----------------------\n"
               "\xE2\x80\xA2 Line 3 of the participant grid has a cell in double quotes, which "
               "this format cannot read. Remove the commas and quotes from that cell.\n"
@@ -138,19 +142,19 @@ TEST_F(CheckRun, MisreadGridEndsTheRunBeforeLoadingAndRings) {
 }
 
 TEST_F(CheckRun, MissingGridIsReportedBeforeAnyMisreadRow) {
-    participantFile = fixturePath("check/fixtures/no_such_grid.csv");
-    trackAfile = fixturePath("check/fixtures/exports/semicolons.csv");
+    state.participantFile = fixturePath("check/fixtures/no_such_grid.csv");
+    state.trackAfile = fixturePath("check/fixtures/exports/semicolons.csv");
     EXPECT_EQ(run(), CheckOutcome::CensusFailed);
     EXPECT_EQ(bells, 0);
-    EXPECT_EQ(terminalOutput, "Oh snap! Couldn't find the campers file. Fail.\n\n");
+    EXPECT_EQ(state.terminalOutput, "Oh snap! Couldn't find the campers file. Fail.\n\n");
 }
 
 TEST_F(CheckRun, SecondPassingCheckRebuildsTheTablesFromTheGrids) {
     ASSERT_EQ(run(), CheckOutcome::Passed);
-    campers[1].setTrack("C1", "Changed in memory");
+    tables.campers[1].setTrack("C1", "Changed in memory");
     ASSERT_EQ(run(), CheckOutcome::Passed);
-    EXPECT_EQ(campers[1].getC1(), "Archery");
-    EXPECT_TRUE(checkSuccess);
+    EXPECT_EQ(tables.campers[1].getC1(), "Archery");
+    EXPECT_TRUE(state.checkSuccess());
 }
 
 }  // namespace

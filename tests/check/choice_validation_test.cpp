@@ -27,11 +27,10 @@ protected:
         camp.trackBs = std::move(trackBRows);
         camp.canceledTrackAs = {{"Eco", 0, 9}};
         camp.canceledTrackBs = {{"Eco", 0, 9}};
-        buildCamp(camp);
+        buildCamp(tables, camp);
     }
     int validate() {
-        return validateChoices(campers.get(), trackAs.get(), trackBs.get(),
-                               canceledTrackAs.get(), canceledTrackBs.get());
+        return validateChoices(tables, window);
     }
 };
 
@@ -112,17 +111,17 @@ TEST_F(ChoiceValidation, DemandCountsEveryNonBlankChoiceInEveryMatchingEntry) {
         {"Bob", "Soccer", "BLANK", "Eco", "Crafts", "ARCHERY"},
     }, {{"Archery", 0, 9}, {"Soccer", 0, 9}, {"SOCCER", 0, 9}});
     // Stale counts from before the check must not leak into the demand.
-    for (int i = 1; i <= numberOfTrackA; ++i) trackAs[i].hasThisMany(5);
-    canceledTrackAs[1].hasThisMany(5);
-    canceledTrackBs[1].hasThisMany(5);
+    for (int i = 1; i <= tables.numberOfTrackA; ++i) tables.trackAs[i].hasThisMany(5);
+    tables.canceledTrackAs[1].hasThisMany(5);
+    tables.canceledTrackBs[1].hasThisMany(5);
 
     validate();
 
     // Archery: Ann twice and Bob once, in each slot's table.
-    EXPECT_EQ(countsOf(trackAs.get(), 4), (std::vector<int>{3, 2, 1, 1}));
-    EXPECT_EQ(countsOf(trackBs.get(), 3), (std::vector<int>{3, 1, 1}));
-    EXPECT_EQ(canceledTrackAs[1].currentCount(), 0);
-    EXPECT_EQ(canceledTrackBs[1].currentCount(), 0);
+    EXPECT_EQ(countsOf(tables.trackAs.get(), 4), (std::vector<int>{3, 2, 1, 1}));
+    EXPECT_EQ(countsOf(tables.trackBs.get(), 3), (std::vector<int>{3, 1, 1}));
+    EXPECT_EQ(tables.canceledTrackAs[1].currentCount(), 0);
+    EXPECT_EQ(tables.canceledTrackBs[1].currentCount(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "check/data_check_sections.h"
 
-#include "model/run_state.h"
 #include "test_support.h"
 
 namespace {
@@ -22,12 +21,12 @@ TEST_F(CountReport, EchoesTheFourCensusCountsInFixedWording) {
          "\xE2\x80\xA2 Counted 1 tracks for track B. Hope that's right, too!\n"},
     };
     for (const Case& c : cases) {
-        numberOfCampers = c.campers;
-        numberOfAdults = c.adults;
-        numberOfTrackA = c.trackA;
-        numberOfTrackB = c.trackB;
-        numberOfCanceledTrackA = 4;  // not reported
-        writeCountReport();
+        tables.numberOfCampers = c.campers;
+        tables.numberOfAdults = c.adults;
+        tables.numberOfTrackA = c.trackA;
+        tables.numberOfTrackB = c.trackB;
+        tables.numberOfCanceledTrackA = 4;  // not reported
+        writeCountReport(tables, window);
         EXPECT_EQ(takeReport(), "\nReporting counts (check these!) ...\n"
                                 "-----------------------\n" + c.lines + "\n");
     }

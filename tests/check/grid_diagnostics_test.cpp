@@ -2,15 +2,12 @@
 
 #include <string>
 
-#include "model/run_state.h"
+#include "input/grid_fixture.h"
 #include "test_support.h"
 
 namespace {
 
-const std::string kParticipantHeader =
-    "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,Choice 5,\n";
 const std::string kParticipantRow = "Ann,F,7,Grace,Smith,Archery,Drama,Soccer,blank,blank,\n";
-const std::string kTrackHeader = "Track,Min,Max\n";
 const std::string kTrackRows = "Archery,0,3\nDrama,1,3\n";
 const std::string kSection = "\nChecking the grids' rows ...\n-----------------------\n";
 const std::string kBullet = "\xE2\x80\xA2 ";
@@ -37,14 +34,10 @@ protected:
     // Runs the stage on the three grids; returns its report.
     std::string diagnose(const std::string& participants, const std::string& trackA,
                          const std::string& trackB) {
-        participantFile = dir_.write("participants.csv", participants);
-        trackAfile = dir_.write("track_a.csv", trackA);
-        trackBfile = dir_.write("track_b.csv", trackB);
-        gridsWithFindings = diagnoseGrids();
+        useGrids(state, participants, trackA, trackB);
+        gridsWithFindings = diagnoseGrids(readGrids(state), window);
         return takeReport();
     }
-
-    TempDir dir_;
     int gridsWithFindings = -1;
 };
 
@@ -187,12 +180,12 @@ TEST_F(GridDiagnostics, SpreadsheetExportsAreNamed) {
         {"semicolons.csv", false, kBullet + "The track A grid" + kSemicolons},
     };
     for (const auto& c : cases) {
-        participantFile = fixturePath("check/fixtures/participants_pass.csv");
-        trackAfile = fixturePath("check/fixtures/track_a.csv");
-        trackBfile = fixturePath("check/fixtures/track_b.csv");
-        (c.participants ? participantFile : trackAfile) =
+        state.participantFile = fixturePath("check/fixtures/participants_pass.csv");
+        state.trackAfile = fixturePath("check/fixtures/track_a.csv");
+        state.trackBfile = fixturePath("check/fixtures/track_b.csv");
+        (c.participants ? state.participantFile : state.trackAfile) =
             fixturePath(std::string("check/fixtures/exports/") + c.file);
-        EXPECT_EQ(diagnoseGrids(), 1) << c.file;
+        EXPECT_EQ(diagnoseGrids(readGrids(state), window), 1) << c.file;
         EXPECT_EQ(takeReport(), kSection + c.findings) << c.file;
     }
 }

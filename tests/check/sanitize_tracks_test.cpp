@@ -8,8 +8,7 @@ namespace {
 class SanitizeTracks : public RunStateTest {
 protected:
     int check() {
-        return sanitizeTracks(campers.get(), trackAs.get(), trackBs.get(),
-                              canceledTrackAs.get(), canceledTrackBs.get());
+        return sanitizeTracks(tables, window);
     }
 };
 
@@ -23,7 +22,7 @@ TEST_F(SanitizeTracks, RunsEverySectionInOrderAndCountsOnlyFatalProblems) {
     camp.trackAs = {{"Archery", 1, 5}, {"Drama", 4, 5}};
     camp.trackBs = {{"Soccer", 0, 5}};
     camp.canceledTrackAs = {{"Eco", 0, 9}};
-    buildCamp(camp);
+    buildCamp(tables, camp);
 
     // One capacity error, two non-existent choices, one must-cancel track;
     // the duplicate adds nothing.
@@ -49,9 +48,9 @@ TEST_F(SanitizeTracks, RunsEverySectionInOrderAndCountsOnlyFatalProblems) {
               "-----------------------\n"
               "\xE2\x80\xA2 You must cancel the track A version of Drama.\n");
     // The demand (Archery 2, Drama 3, Soccer 2) is replaced by placed campers.
-    EXPECT_EQ(countsOf(trackAs.get(), 2), (std::vector<int>{1, 1}));
-    EXPECT_EQ(trackBs[1].currentCount(), 1);
-    EXPECT_EQ(canceledTrackAs[1].currentCount(), 0);
+    EXPECT_EQ(countsOf(tables.trackAs.get(), 2), (std::vector<int>{1, 1}));
+    EXPECT_EQ(tables.trackBs[1].currentCount(), 1);
+    EXPECT_EQ(tables.canceledTrackAs[1].currentCount(), 0);
 }
 
 TEST_F(SanitizeTracks, AdviceAndDuplicatesAloneStillPass) {
@@ -62,13 +61,13 @@ TEST_F(SanitizeTracks, AdviceAndDuplicatesAloneStillPass) {
     };
     camp.trackAs = {{"Archery", 0, 2}, {"Soccer", 2, 2}};
     camp.trackBs = {{"Archery", 0, 2}, {"Soccer", 2, 2}};
-    buildCamp(camp);
+    buildCamp(tables, camp);
     EXPECT_EQ(check(), 0);
     std::string report = takeReport();
     EXPECT_NE(report.find("Ann has a duplicate track time selection."), std::string::npos);
     EXPECT_NE(report.find("You probably should cancel the track A version of Soccer."),
               std::string::npos);
-    EXPECT_EQ(countsOf(trackBs.get(), 2), (std::vector<int>{1, 1}));
+    EXPECT_EQ(countsOf(tables.trackBs.get(), 2), (std::vector<int>{1, 1}));
 }
 
 }  // namespace

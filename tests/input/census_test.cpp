@@ -3,7 +3,6 @@
 #include <string>
 
 #include "grid_fixture.h"
-#include "model/run_state.h"
 #include "test_support.h"
 
 namespace {
@@ -23,9 +22,9 @@ std::ostream& operator<<(std::ostream& out, const Counts& c) {
                << " B " << c.trackB << "/" << c.canceledB;
 }
 
-Counts currentCounts() {
-    return {numberOfCampers, numberOfAdults, numberOfTrackA, numberOfCanceledTrackA,
-            numberOfTrackB, numberOfCanceledTrackB};
+Counts countsOf(const CampTables& tables) {
+    return {tables.numberOfCampers,        tables.numberOfAdults, tables.numberOfTrackA,
+            tables.numberOfCanceledTrackA, tables.numberOfTrackB, tables.numberOfCanceledTrackB};
 }
 
 }  // namespace
@@ -53,14 +52,14 @@ TEST_F(Census, ReportsEveryMissingGridAndCountsTheOthers) {
         dir.write("b.csv", kTrackHeader + "Archery,4,12\n*Drama,3,9\n")};
     for (const auto& c : cases) {
         // Left over from an earlier census: every count starts afresh.
-        numberOfCampers = numberOfAdults = numberOfTrackA = 9;
-        numberOfTrackB = numberOfCanceledTrackA = numberOfCanceledTrackB = 9;
-        participantFile = c.participants ? present[0] : dir.path() + "/none.csv";
-        trackAfile = c.trackA ? present[1] : "";
-        trackBfile = c.trackB ? present[2] : dir.path();  // a folder is no grid
-        EXPECT_EQ(countStuff(), c.result);
+        tables.numberOfCampers = tables.numberOfAdults = tables.numberOfTrackA = 9;
+        tables.numberOfTrackB = tables.numberOfCanceledTrackA = tables.numberOfCanceledTrackB = 9;
+        state.participantFile = c.participants ? present[0] : dir.path() + "/none.csv";
+        state.trackAfile = c.trackA ? present[1] : "";
+        state.trackBfile = c.trackB ? present[2] : dir.path();  // a folder is no grid
+        EXPECT_EQ(census(state), c.result);
         EXPECT_EQ(takeReport(), c.report);
-        EXPECT_EQ(currentCounts(), c.counts);
+        EXPECT_EQ(countsOf(tables), c.counts);
     }
 }
 
@@ -80,12 +79,11 @@ TEST_F(Census, CountsParticipantLinesByTheirGradeCell) {
         {"Ann,F,adult\r,x\n", 1, 0},     // a lone CR is
         {"\n\n\n", 3, 0},
     };
-    TempDir dir;
     for (const auto& c : cases) {
-        useGrids(dir, kParticipantHeader + c.rows, kTrackHeader, kTrackHeader);
-        ASSERT_EQ(countStuff(), 0);
-        EXPECT_EQ(numberOfCampers, c.campers) << c.rows;
-        EXPECT_EQ(numberOfAdults, c.adults) << c.rows;
+        useGrids(state, kParticipantHeader + c.rows, kTrackHeader, kTrackHeader);
+        ASSERT_EQ(census(state), 0);
+        EXPECT_EQ(tables.numberOfCampers, c.campers) << c.rows;
+        EXPECT_EQ(tables.numberOfAdults, c.adults) << c.rows;
     }
 }
 
@@ -95,12 +93,11 @@ TEST_F(Census, GridWithThirtyRowsOfWhichFourAreAdults) {
         rows += "P" + std::to_string(i) + ",F," + (i % 7 == 0 ? "adult" : "6") + ",Grace";
         if (i < 30) rows += "\n";
     }
-    TempDir dir;
     for (const char* end : {"", "\n"}) {
-        useGrids(dir, kParticipantHeader + rows + end, kTrackHeader, kTrackHeader);
-        ASSERT_EQ(countStuff(), 0);
-        EXPECT_EQ(numberOfCampers, 26);
-        EXPECT_EQ(numberOfAdults, 4);
+        useGrids(state, kParticipantHeader + rows + end, kTrackHeader, kTrackHeader);
+        ASSERT_EQ(census(state), 0);
+        EXPECT_EQ(tables.numberOfCampers, 26);
+        EXPECT_EQ(tables.numberOfAdults, 4);
     }
 }
 
@@ -116,21 +113,19 @@ TEST_F(Census, TrackRowIsCanceledOnlyByAnAsteriskInItsNameCell) {
         {",*,*\n", 1, 0},                 // an empty name cell
         {"Archery,4,12\r\n*Drama,3,9\r\n", 1, 1},
     };
-    TempDir dir;
     for (const auto& c : cases) {
-        useGrids(dir, kParticipantHeader, kTrackHeader + c.rows, kTrackHeader + c.rows);
-        ASSERT_EQ(countStuff(), 0);
-        EXPECT_EQ(numberOfTrackA, c.open) << c.rows;
-        EXPECT_EQ(numberOfCanceledTrackA, c.canceled) << c.rows;
-        EXPECT_EQ(numberOfTrackB, c.open) << c.rows;
-        EXPECT_EQ(numberOfCanceledTrackB, c.canceled) << c.rows;
+        useGrids(state, kParticipantHeader, kTrackHeader + c.rows, kTrackHeader + c.rows);
+        ASSERT_EQ(census(state), 0);
+        EXPECT_EQ(tables.numberOfTrackA, c.open) << c.rows;
+        EXPECT_EQ(tables.numberOfCanceledTrackA, c.canceled) << c.rows;
+        EXPECT_EQ(tables.numberOfTrackB, c.open) << c.rows;
+        EXPECT_EQ(tables.numberOfCanceledTrackB, c.canceled) << c.rows;
     }
 }
 
 TEST_F(Census, HeaderOnlyAndEmptyGridsHaveNoRowsAndAreNotReported) {
-    TempDir dir;
-    useGrids(dir, "", "Track,Min,Max", "Track,Min,Max\r\n");
-    EXPECT_EQ(countStuff(), 0);
+    useGrids(state, "", "Track,Min,Max", "Track,Min,Max\r\n");
+    EXPECT_EQ(census(state), 0);
     EXPECT_EQ(takeReport(), "");
-    EXPECT_EQ(currentCounts(), (Counts{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(countsOf(tables), (Counts{0, 0, 0, 0, 0, 0}));
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "grid_fixture.h"
-#include "model/run_state.h"
 #include "test_support.h"
 
 namespace {
@@ -32,16 +31,18 @@ class Cleanup : public RunStateTest {};
 }  // namespace
 
 TEST_F(Cleanup, RemovesTrailingBlanksFromChoicesAndChangedChoicesOnly) {
-    std::unique_ptr<camper[]> table(new camper[3]);
+    tables.campers.reset(new camper[3]);
+    camper* table = tables.campers.get();
     table[1].addNewCamper("Ann ", "F ", "7 ", "Grace ", "Lee ", "Drama ", " Archery",
                           "Soccer  ", "   ", "Music\t ");
     table[2].addNewCamper("Ben", "M", "8", "", "", "Art", "Bow ", "", "", "");
     table[2].bumpTrackA(0);  // already moved: an unchanged choice 1 must not reset it
-    std::unique_ptr<camper[]> adultTable = campersNamed({"Dee"});
+    tables.adults = campersNamed({"Dee"});
+    camper* adultTable = tables.adults.get();
     adultTable[1].setTrack("C2", "Drama  ");
-    numberOfCampers = 2;
-    numberOfAdults = 1;
-    deleteTrailingSpacesAndAsterisks(nullptr, nullptr, table.get(), nullptr, nullptr);
+    tables.numberOfCampers = 2;
+    tables.numberOfAdults = 1;
+    deleteTrailingSpacesAndAsterisks(tables);
 
     EXPECT_EQ((Names{table[1].getC1(), table[1].getC2(), table[1].getC3(), table[1].getC4(),
                      table[1].getC5()}),
@@ -57,18 +58,20 @@ TEST_F(Cleanup, RemovesTrailingBlanksFromChoicesAndChangedChoicesOnly) {
 }
 
 TEST_F(Cleanup, TrimsTrackNamesAndDropsTheCanceledMark) {
-    auto open = tracksNamed({"Archery  ", " Archery", "   ", "Art\t ", "Dr ama"});
-    auto canceled = tracksNamed({"*Archery", "*Archery ", "* Archery", "Archery*", "\n*Art",
-                                 "*", "#Drama "});
-    auto uncounted = tracksNamed({"Soccer "});
-    numberOfTrackA = 5;
-    numberOfTrackB = 0;
-    numberOfCanceledTrackA = 0;
-    numberOfCanceledTrackB = 7;
-    deleteTrailingSpacesAndAsterisks(open.get(), uncounted.get(), nullptr, uncounted.get(),
-                                     canceled.get());
-    EXPECT_EQ(namesOf(open.get(), 5), (Names{"Archery", " Archery", "", "Art\t", "Dr ama"}));
-    EXPECT_EQ(namesOf(canceled.get(), 7),
+    tables.trackAs = tracksNamed({"Archery  ", " Archery", "   ", "Art\t ", "Dr ama"});
+    tables.canceledTrackBs =
+        tracksNamed({"*Archery", "*Archery ", "* Archery", "Archery*", "\n*Art", "*", "#Drama "});
+    tables.trackBs = tracksNamed({"Soccer "});
+    const track* open = tables.trackAs.get();
+    const track* canceled = tables.canceledTrackBs.get();
+    const track* uncounted = tables.trackBs.get();
+    tables.numberOfTrackA = 5;
+    tables.numberOfTrackB = 0;
+    tables.numberOfCanceledTrackA = 0;
+    tables.numberOfCanceledTrackB = 7;
+    deleteTrailingSpacesAndAsterisks(tables);
+    EXPECT_EQ(namesOf(open, 5), (Names{"Archery", " Archery", "", "Art\t", "Dr ama"}));
+    EXPECT_EQ(namesOf(canceled, 7),
               (Names{"Archery", "Archery", " Archery", "rchery*", "*Art", "", "Drama"}));
     EXPECT_EQ(uncounted[1].name(), "Soccer ");
     EXPECT_EQ(open[1].min(), 1);
@@ -88,43 +91,46 @@ TEST_F(Cleanup, EndingBlanksDropsOnlyEmptyOrLineFeedOnlyEnds) {
     };
     for (const auto& c : cases) {
         const int count = static_cast<int>(c.names.size());
-        auto a = tracksNamed(c.names);
-        auto b = tracksNamed(c.names);
-        auto campersTable = campersNamed(c.names);
-        auto adultTable = campersNamed(c.names);
-        numberOfTrackA = numberOfTrackB = numberOfCampers = numberOfAdults = count;
-        numberOfCanceledTrackA = numberOfCanceledTrackB = count;
-        endingBlanks(a.get(), b.get(), campersTable.get(), adultTable.get());
-        EXPECT_EQ(numberOfTrackA, c.kept) << count;
-        EXPECT_EQ(numberOfTrackB, c.kept) << count;
-        EXPECT_EQ(numberOfCampers, c.kept) << count;
-        EXPECT_EQ(numberOfAdults, c.kept) << count;
-        EXPECT_EQ(numberOfCanceledTrackA, count);
-        EXPECT_EQ(numberOfCanceledTrackB, count);
+        tables.trackAs = tracksNamed(c.names);
+        tables.trackBs = tracksNamed(c.names);
+        tables.campers = campersNamed(c.names);
+        tables.adults = campersNamed(c.names);
+        tables.numberOfTrackA = tables.numberOfTrackB = tables.numberOfCampers =
+            tables.numberOfAdults = count;
+        tables.numberOfCanceledTrackA = tables.numberOfCanceledTrackB = count;
+        endingBlanks(tables);
+        EXPECT_EQ(tables.numberOfTrackA, c.kept) << count;
+        EXPECT_EQ(tables.numberOfTrackB, c.kept) << count;
+        EXPECT_EQ(tables.numberOfCampers, c.kept) << count;
+        EXPECT_EQ(tables.numberOfAdults, c.kept) << count;
+        EXPECT_EQ(tables.numberOfCanceledTrackA, count);
+        EXPECT_EQ(tables.numberOfCanceledTrackB, count);
     }
 }
 
 TEST_F(Cleanup, EndingBlanksHasNoSweepLimitAndTablesTrimApart) {
     Names many(500, "");
     many[0] = "Ann";
-    auto a = tracksNamed(many);
-    auto b = tracksNamed({"Archery"});
-    auto campersTable = campersNamed({"Ann", "\n", ""});
-    numberOfTrackA = 500;
-    numberOfTrackB = 1;
-    numberOfCampers = 3;
-    numberOfAdults = 0;
-    endingBlanks(a.get(), b.get(), campersTable.get(), nullptr);
-    EXPECT_EQ(numberOfTrackA, 1);
-    EXPECT_EQ(numberOfTrackB, 1);
-    EXPECT_EQ(numberOfCampers, 1);
-    EXPECT_EQ(numberOfAdults, 0);
+    tables.trackAs = tracksNamed(many);
+    tables.trackBs = tracksNamed({"Archery"});
+    tables.campers = campersNamed({"Ann", "\n", ""});
+    tables.numberOfTrackA = 500;
+    tables.numberOfTrackB = 1;
+    tables.numberOfCampers = 3;
+    tables.numberOfAdults = 0;
+    endingBlanks(tables);
+    EXPECT_EQ(tables.numberOfTrackA, 1);
+    EXPECT_EQ(tables.numberOfTrackB, 1);
+    EXPECT_EQ(tables.numberOfCampers, 1);
+    EXPECT_EQ(tables.numberOfAdults, 0);
 }
 
 TEST_F(Cleanup, AnyLinesBlankNamesEachGridOnceInOrder) {
     const std::string head = "\nChecking for blank lines in data ...\n-----------------------\n";
-    const std::string bulletA = "\xE2\x80\xA2 Please open the track A grid and delete the empty line.\n";
-    const std::string bulletB = "\xE2\x80\xA2 Please open the track B grid and delete the empty line.\n";
+    const std::string bulletA =
+        "\xE2\x80\xA2 Please open the track A grid and delete the empty line.\n";
+    const std::string bulletB =
+        "\xE2\x80\xA2 Please open the track B grid and delete the empty line.\n";
     const std::string bulletP =
         "\xE2\x80\xA2 Please open the participant grid and delete the empty line.\n";
     struct Case {
@@ -136,41 +142,43 @@ TEST_F(Cleanup, AnyLinesBlankNamesEachGridOnceInOrder) {
         {{"", "Art"}, {}, {""}, {}, 0, head + "No blank lines found. Good job!"},
         {{"\nArt", "\n\nBow"}, {"Art"}, {"Ann"}, {}, 1, head + bulletA},
         {{"Art"}, {"Art", "x\ny"}, {"Ann"}, {}, 1, head + bulletB},
-        {{"\nArt"}, {"\nArt"}, {"\nAnn", "\nBen"}, {"\nDee"}, 3, head + bulletA + bulletB + bulletP},
+        {{"\nArt"},
+         {"\nArt"},
+         {"\nAnn", "\nBen"},
+         {"\nDee"},
+         3,
+         head + bulletA + bulletB + bulletP},
         {{"Art"}, {"Art"}, {"Ann"}, {"\nDee"}, 1, head + bulletP},  // adults are looked at too
         {{"Art"}, {"Art"}, {"Ann", "\nBen"}, {"\nDee"}, 1, head + bulletP},
         {{"Art"}, {"Art"}, {"Ann\r"}, {}, 0, head + "No blank lines found. Good job!"},
     };
     for (const auto& c : cases) {
-        auto a = tracksNamed(c.trackA);
-        auto b = tracksNamed(c.trackB);
-        auto campersTable = campersNamed(c.campers);
-        adults = campersNamed(c.adults);
-        numberOfTrackA = static_cast<int>(c.trackA.size());
-        numberOfTrackB = static_cast<int>(c.trackB.size());
-        numberOfCampers = static_cast<int>(c.campers.size());
-        numberOfAdults = static_cast<int>(c.adults.size());
-        EXPECT_EQ(anyLinesBlank(campersTable.get(), a.get(), b.get()), c.result);
+        tables.trackAs = tracksNamed(c.trackA);
+        tables.trackBs = tracksNamed(c.trackB);
+        tables.campers = campersNamed(c.campers);
+        tables.adults = campersNamed(c.adults);
+        tables.numberOfTrackA = static_cast<int>(c.trackA.size());
+        tables.numberOfTrackB = static_cast<int>(c.trackB.size());
+        tables.numberOfCampers = static_cast<int>(c.campers.size());
+        tables.numberOfAdults = static_cast<int>(c.adults.size());
+        EXPECT_EQ(anyLinesBlank(tables, window), c.result);
         EXPECT_EQ(takeReport(), c.report);
     }
 }
 
 TEST_F(Cleanup, AnyLinesBlankLooksOnlyAtCountedEntries) {
-    auto a = tracksNamed({"Art", "\nBow"});
-    auto campersTable = campersNamed({"Ann", "\nBen"});
-    adults = campersNamed({"\nDee"});
-    numberOfTrackA = 1;
-    numberOfTrackB = 0;
-    numberOfCampers = 1;
-    numberOfAdults = 0;
-    EXPECT_EQ(anyLinesBlank(campersTable.get(), a.get(), nullptr), 0);
+    tables.trackAs = tracksNamed({"Art", "\nBow"});
+    tables.campers = campersNamed({"Ann", "\nBen"});
+    tables.adults = campersNamed({"\nDee"});
+    tables.numberOfTrackA = 1;
+    tables.numberOfTrackB = 0;
+    tables.numberOfCampers = 1;
+    tables.numberOfAdults = 0;
+    EXPECT_EQ(anyLinesBlank(tables, window), 0);
 }
 
 // The three stages over whole grids, as the check run meets them.
-class CleanupOfLoadedGrids : public RunStateTest {
-protected:
-    TempDir dir_;
-};
+class CleanupOfLoadedGrids : public RunStateTest {};
 
 TEST_F(CleanupOfLoadedGrids, EmptyLinesAreTrimmedAtTheEndAndReportedInside) {
     const std::string row = ",F,7,,,Art,Bow,Eco,Fun,Gym,\n";
@@ -197,10 +205,11 @@ TEST_F(CleanupOfLoadedGrids, EmptyLinesAreTrimmedAtTheEndAndReportedInside) {
     };
     for (const auto& c : cases) {
         resetRunState();
-        useGrids(dir_, kParticipantHeader + c.participants, kTrackHeader + c.trackA, kTrackHeader);
-        int blankGrids = countLoadAndClean();
-        EXPECT_EQ(namesOf(trackAs.get(), numberOfTrackA), c.open) << c.trackA;
-        EXPECT_EQ(namesOf(campers.get(), numberOfCampers), c.campers) << c.participants;
+        useGrids(state, kParticipantHeader + c.participants, kTrackHeader + c.trackA, kTrackHeader);
+        int blankGrids = countLoadAndClean(state);
+        EXPECT_EQ(namesOf(tables.trackAs.get(), tables.numberOfTrackA), c.open) << c.trackA;
+        EXPECT_EQ(namesOf(tables.campers.get(), tables.numberOfCampers), c.campers)
+            << c.participants;
         EXPECT_EQ(blankGrids, int(c.trackAReported) + int(c.participantsReported));
         const std::string report = takeReport();
         EXPECT_EQ(report.find("track A grid") != std::string::npos, c.trackAReported);
@@ -209,23 +218,31 @@ TEST_F(CleanupOfLoadedGrids, EmptyLinesAreTrimmedAtTheEndAndReportedInside) {
 }
 
 TEST_F(CleanupOfLoadedGrids, CanceledRowAfterAnEmptyLineKeepsItsMarkUnreported) {
-    useGrids(dir_, kParticipantHeader, kTrackHeader + "Archery,4,12\n\n*Drama,3,9\n", kTrackHeader);
-    EXPECT_EQ(countLoadAndClean(), 0);
-    EXPECT_EQ(namesOf(canceledTrackAs.get(), numberOfCanceledTrackA), (Names{"*Drama"}));
-    EXPECT_EQ(namesOf(trackAs.get(), numberOfTrackA), (Names{"Archery"}));
+    useGrids(state, kParticipantHeader, kTrackHeader + "Archery,4,12\n\n*Drama,3,9\n",
+             kTrackHeader);
+    EXPECT_EQ(countLoadAndClean(state), 0);
+    EXPECT_EQ(namesOf(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA),
+              (Names{"*Drama"}));
+    EXPECT_EQ(namesOf(tables.trackAs.get(), tables.numberOfTrackA), (Names{"Archery"}));
 }
 
 TEST_F(CleanupOfLoadedGrids, WindowsGridsCleanUpLikeAnyOther) {
-    participantFile = fixturePath("input/fixtures/participants_windows.csv");
-    trackAfile = fixturePath("input/fixtures/track_a_windows.csv");
-    trackBfile = fixturePath("input/fixtures/track_b_windows.csv");
-    EXPECT_EQ(countLoadAndClean(), 0);
-    EXPECT_EQ(namesOf(trackAs.get(), numberOfTrackA), (Names{"Archery", "Caf\xE9", "Soccer"}));
-    EXPECT_EQ(namesOf(trackBs.get(), numberOfTrackB), (Names{"Caf\xE9", "Drama", "Soccer"}));
-    EXPECT_EQ(namesOf(canceledTrackAs.get(), numberOfCanceledTrackA), (Names{"Drama"}));
-    EXPECT_EQ(namesOf(canceledTrackBs.get(), numberOfCanceledTrackB), (Names{"Archery"}));
-    EXPECT_EQ(namesOf(campers.get(), numberOfCampers), (Names{"Ren\xE9" "e", "Tom\rTim"}));
-    EXPECT_EQ(campers[1].currentTrackA(), "Archery");
-    EXPECT_EQ(campers[2].getC2(), "Drama");
-    EXPECT_EQ(namesOf(adults.get(), numberOfAdults), (Names{"Mr. M\xFCller"}));
+    state.participantFile = fixturePath("input/fixtures/participants_windows.csv");
+    state.trackAfile = fixturePath("input/fixtures/track_a_windows.csv");
+    state.trackBfile = fixturePath("input/fixtures/track_b_windows.csv");
+    EXPECT_EQ(countLoadAndClean(state), 0);
+    EXPECT_EQ(namesOf(tables.trackAs.get(), tables.numberOfTrackA),
+              (Names{"Archery", "Caf\xE9", "Soccer"}));
+    EXPECT_EQ(namesOf(tables.trackBs.get(), tables.numberOfTrackB),
+              (Names{"Caf\xE9", "Drama", "Soccer"}));
+    EXPECT_EQ(namesOf(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA),
+              (Names{"Drama"}));
+    EXPECT_EQ(namesOf(tables.canceledTrackBs.get(), tables.numberOfCanceledTrackB),
+              (Names{"Archery"}));
+    EXPECT_EQ(namesOf(tables.campers.get(), tables.numberOfCampers), (Names{"Ren\xE9"
+                                                                            "e",
+                                                                            "Tom\rTim"}));
+    EXPECT_EQ(tables.campers[1].currentTrackA(), "Archery");
+    EXPECT_EQ(tables.campers[2].getC2(), "Drama");
+    EXPECT_EQ(namesOf(tables.adults.get(), tables.numberOfAdults), (Names{"Mr. M\xFCller"}));
 }

@@ -7,8 +7,10 @@
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& path) {
-    GridReader grid(path);
+GridText textOf(const std::string& bytes) { return GridSource::fromBytes(bytes).read(); }
+
+std::vector<std::string> linesOf(const std::string& bytes) {
+    GridReader grid(textOf(bytes));
     std::vector<std::string> lines;
     std::string line;
     while (grid.readLine(line)) lines.push_back(line);
@@ -20,7 +22,7 @@ using Lines = std::vector<std::string>;
 }  // namespace
 
 TEST(GridReader, CutsLinesWithCrLfReadAsLineFeed) {
-    const std::string block(64 * 1024 - 1, 'x');  // a CR LF pair split across two reads
+    const std::string block(64 * 1024 - 1, 'x');
     struct Case { std::string bytes; Lines lines; } cases[] = {
         {"", {}},
         {"a\nb", {"a", "b"}},
@@ -35,16 +37,14 @@ TEST(GridReader, CutsLinesWithCrLfReadAsLineFeed) {
         {block + "\r\nz", {block, "z"}},
         {block + "\rz", {block + "\rz"}},
     };
-    TempDir dir;
     for (const auto& c : cases) {
-        EXPECT_EQ(linesOf(dir.write("grid.csv", c.bytes)), c.lines)
+        EXPECT_EQ(linesOf(c.bytes), c.lines)
             << "bytes: " << c.bytes.substr(0, 20);
     }
 }
 
 TEST(GridReader, CellsRunAcrossLineFeedsAndAreEmptyPastTheEnd) {
-    TempDir dir;
-    GridReader grid(dir.write("grid.csv", "Ann\r\nBob,7,\r\nrest"));
+    GridReader grid(textOf("Ann\r\nBob,7,\r\nrest"));
     std::string text;
     grid.readCell(text);
     EXPECT_EQ(text, "Ann\nBob");
@@ -70,9 +70,8 @@ TEST(GridReader, NothingIsLeftRightAfterTheLastLineFeed) {
         {"h\nrow\n\n", false},  // an empty line is still a character
         {"h\nrow\n\r", false},
     };
-    TempDir dir;
     for (const auto& c : cases) {
-        GridReader grid(dir.write("grid.csv", c.bytes));
+        GridReader grid(textOf(c.bytes));
         grid.skipLine();
         EXPECT_FALSE(grid.atEnd());
         grid.skipLine();
@@ -80,16 +79,21 @@ TEST(GridReader, NothingIsLeftRightAfterTheLastLineFeed) {
     }
 }
 
-TEST(GridReader, UnopenableGridReadsAsEmpty) {
+TEST(GridSource, UnopenableGridReadsAsEmptyAndAFileAsItsBytes) {
     TempDir dir;
     for (const std::string& path : {std::string(), dir.path() + "/missing.csv", dir.path()}) {
-        GridReader grid(path);
-        EXPECT_FALSE(grid.isOpen()) << path;
+        GridText text = GridSource(path).read();
+        EXPECT_FALSE(text.opened) << path;
+        GridReader grid(text);
         EXPECT_TRUE(grid.atEnd());
-        std::string text = "old";
-        EXPECT_FALSE(grid.readLine(text));
-        grid.readCell(text);
-        EXPECT_EQ(text, "");
+        std::string line = "old";
+        EXPECT_FALSE(grid.readLine(line));
+        grid.readCell(line);
+        EXPECT_EQ(line, "");
     }
-    EXPECT_TRUE(GridReader(dir.write("empty.csv", "")).isOpen());
+    EXPECT_TRUE(GridSource(dir.write("empty.csv", "")).read().opened);
+    const std::string bytes = std::string("h\r\nAnn,\0\xE9", 10) + std::string(200000, 'x');
+    GridText file = GridSource(dir.write("grid.csv", bytes)).read();
+    EXPECT_TRUE(file.opened);
+    EXPECT_EQ(file.text(), bytes);
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "grid_fixture.h"
-#include "model/run_state.h"
 #include "test_support.h"
 
 namespace {
@@ -26,10 +25,7 @@ bool endsInVerdict(const std::string& report) {
             report.find("delete the empty line.\n") != std::string::npos);
 }
 
-class MalformedGrid : public RunStateTest {
-protected:
-    TempDir dir_;
-};
+class MalformedGrid : public RunStateTest {};
 
 }  // namespace
 
@@ -49,44 +45,45 @@ TEST_F(MalformedGrid, ReadersFinishWithAVerdict) {
     };
     for (const auto& c : cases) {
         resetRunState();
-        useGrids(dir_, c.participants, c.trackA, c.trackB);
-        countLoadAndClean();
+        useGrids(state, c.participants, c.trackA, c.trackB);
+        countLoadAndClean(state);
         const std::string report = takeReport();
         EXPECT_TRUE(endsInVerdict(report)) << c.name;
-        EXPECT_GE(numberOfCampers, 0) << c.name;
-        EXPECT_GE(numberOfAdults, 0) << c.name;
-        EXPECT_GE(numberOfCanceledTrackA, 0) << c.name;
+        EXPECT_GE(tables.numberOfCampers, 0) << c.name;
+        EXPECT_GE(tables.numberOfAdults, 0) << c.name;
+        EXPECT_GE(tables.numberOfCanceledTrackA, 0) << c.name;
     }
 }
 
 TEST_F(MalformedGrid, TenMegabyteLineIsOneRow) {
     const std::string name(10 * 1024 * 1024, 'x');
-    useGrids(dir_, kParticipantHeader + name + ",F,7,,,,,,,,\n", kTrackHeader + name + ",1,2\n",
+    useGrids(state, kParticipantHeader + name + ",F,7,,,,,,,,\n", kTrackHeader + name + ",1,2\n",
              kTrackHeader);
-    EXPECT_EQ(countLoadAndClean(), 0);
-    ASSERT_EQ(numberOfCampers, 1);
-    EXPECT_EQ(campers[1].name().size(), name.size());
-    ASSERT_EQ(numberOfTrackA, 1);
-    EXPECT_EQ(trackAs[1].max(), 2);
+    EXPECT_EQ(countLoadAndClean(state), 0);
+    ASSERT_EQ(tables.numberOfCampers, 1);
+    EXPECT_EQ(tables.campers[1].name().size(), name.size());
+    ASSERT_EQ(tables.numberOfTrackA, 1);
+    EXPECT_EQ(tables.trackAs[1].max(), 2);
 }
 
 TEST_F(MalformedGrid, MillionEmptyLinesAreCountedAndTrimmedAway) {
     const std::string emptyLines(1000 * 1000, '\n');
     // The camper table for a million rows is large; the census alone shows
     // the participant grid is counted line by line.
-    useGrids(dir_, kParticipantHeader + emptyLines, kTrackHeader, kTrackHeader);
-    ASSERT_EQ(countStuff(), 0);
-    EXPECT_EQ(numberOfCampers, 1000 * 1000);
+    useGrids(state, kParticipantHeader + emptyLines, kTrackHeader, kTrackHeader);
+    ASSERT_EQ(census(state), 0);
+    EXPECT_EQ(tables.numberOfCampers, 1000 * 1000);
 
     resetRunState();
-    useGrids(dir_, kParticipantHeader, kTrackHeader + "Archery,4,12\n" + emptyLines,
+    useGrids(state, kParticipantHeader, kTrackHeader + "Archery,4,12\n" + emptyLines,
              kTrackHeader + emptyLines + "*Drama,1,2\n");
-    EXPECT_EQ(countLoadAndClean(), 0);
-    EXPECT_EQ(numberOfTrackA, 1);
+    EXPECT_EQ(countLoadAndClean(state), 0);
+    EXPECT_EQ(tables.numberOfTrackA, 1);
     // Every open entry was read past the end: the only row is canceled.
-    EXPECT_EQ(numberOfTrackB, 0);
-    ASSERT_EQ(numberOfCanceledTrackB, 1);
+    EXPECT_EQ(tables.numberOfTrackB, 0);
+    ASSERT_EQ(tables.numberOfCanceledTrackB, 1);
     // The clean-up takes the first line feed for the mark.
-    EXPECT_EQ(canceledTrackBs[1].name(), std::string(emptyLines.size() - 1, '\n') + "*Drama");
+    EXPECT_EQ(tables.canceledTrackBs[1].name(),
+              std::string(emptyLines.size() - 1, '\n') + "*Drama");
     EXPECT_EQ(takeReport().substr(0, 20), "Loading participants");
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "grid_fixture.h"
-#include "model/run_state.h"
 #include "test_support.h"
 
 namespace {
@@ -13,13 +12,11 @@ class ParticipantLoader : public RunStateTest {
 protected:
     // Counts and loads the participant grid alone.
     void load(const std::string& rows) {
-        useGrids(dir_, kParticipantHeader + rows, kTrackHeader, kTrackHeader);
-        ASSERT_EQ(countStuff(), 0);
-        createTables();
-        loadCampers(campers.get(), adults.get(), trackAs.get(), trackBs.get());
+        useGrids(state, kParticipantHeader + rows, kTrackHeader, kTrackHeader);
+        ASSERT_EQ(census(state), 0);
+        tables.createTables();
+        loadCampers(readGrids(state).participants, tables, window);
     }
-
-    TempDir dir_;
 };
 
 std::vector<std::string> fieldsOf(camper& c) {
@@ -39,19 +36,19 @@ TEST_F(ParticipantLoader, SplitsCampersAndAdultsInGridOrder) {
          "Dee,F,adult,Hope,Kim,Music,Drama,Soccer,Crafts,Archery,\n");
     EXPECT_EQ(takeReport(),
               "Loading participants ...\nCampers are loaded.\nAdults are loaded.\n");
-    ASSERT_EQ(numberOfCampers, 2);
-    ASSERT_EQ(numberOfAdults, 2);
+    ASSERT_EQ(tables.numberOfCampers, 2);
+    ASSERT_EQ(tables.numberOfAdults, 2);
     // Cells are stored as written, trailing blank included; the first choice
     // is the starting track in both slots.
-    EXPECT_EQ(fieldsOf(campers[1]),
+    EXPECT_EQ(fieldsOf(tables.campers[1]),
               (Names{"Ann", "F", "7", "Grace", "Lee", "Archery ", "Drama", "Soccer", "Crafts",
                      "Music", "Archery ", "Archery "}));
-    EXPECT_EQ(campers[1].happyPoints(), 0);
-    EXPECT_EQ(campers[2].name(), "Cal");
-    EXPECT_EQ(fieldsOf(adults[1]),
+    EXPECT_EQ(tables.campers[1].happyPoints(), 0);
+    EXPECT_EQ(tables.campers[2].name(), "Cal");
+    EXPECT_EQ(fieldsOf(tables.adults[1]),
               (Names{"Ben", "M", "N/A", "Hope", "Kim", "Drama", "Archery", "Soccer", "Crafts",
                      "Music", "Drama", "Drama"}));
-    EXPECT_EQ(adults[2].name(), "Dee");
+    EXPECT_EQ(tables.adults[2].name(), "Dee");
 }
 
 TEST_F(ParticipantLoader, RecordsGoByCommasNotLines) {
@@ -75,26 +72,26 @@ TEST_F(ParticipantLoader, RecordsGoByCommasNotLines) {
     for (const auto& c : cases) {
         resetRunState();
         load(c.rows);
-        EXPECT_EQ(numberOfCampers, c.campersCounted) << c.rows;
-        EXPECT_EQ(namesOf(campers.get(), numberOfCampers), c.campers) << c.rows;
-        EXPECT_EQ(numberOfAdults, c.adultsCounted) << c.rows;
-        EXPECT_EQ(namesOf(adults.get(), numberOfAdults), c.adults) << c.rows;
+        EXPECT_EQ(tables.numberOfCampers, c.campersCounted) << c.rows;
+        EXPECT_EQ(namesOf(tables.campers.get(), tables.numberOfCampers), c.campers) << c.rows;
+        EXPECT_EQ(tables.numberOfAdults, c.adultsCounted) << c.rows;
+        EXPECT_EQ(namesOf(tables.adults.get(), tables.numberOfAdults), c.adults) << c.rows;
     }
 }
 
 TEST_F(ParticipantLoader, ShortRowRunsIntoTheNextAndTheAdultPassStopsAtTheEnd) {
-    participantFile = fixturePath("input/fixtures/participants_short_row.csv");
-    trackAfile = trackBfile = dir_.write("tracks.csv", kTrackHeader);
-    ASSERT_EQ(countStuff(), 0);
-    ASSERT_EQ(numberOfCampers, 2);
-    ASSERT_EQ(numberOfAdults, 1);
-    createTables();
-    loadCampers(campers.get(), adults.get(), trackAs.get(), trackBs.get());
+    state.participantFile = fixturePath("input/fixtures/participants_short_row.csv");
+    state.trackAfile = state.trackBfile = GridSource::fromBytes(kTrackHeader);
+    ASSERT_EQ(census(state), 0);
+    ASSERT_EQ(tables.numberOfCampers, 2);
+    ASSERT_EQ(tables.numberOfAdults, 1);
+    tables.createTables();
+    loadCampers(readGrids(state).participants, tables, window);
     // Ann's row has nine commas: her Choice 5 runs into Ben's row, which is
     // then lost as a record, so no adult is found and none is kept.
-    EXPECT_EQ(campers[1].getC5(), "Music\nBen");
-    EXPECT_EQ(campers[2].name(), "Cal");
-    EXPECT_EQ(numberOfAdults, 0);
+    EXPECT_EQ(tables.campers[1].getC5(), "Music\nBen");
+    EXPECT_EQ(tables.campers[2].name(), "Cal");
+    EXPECT_EQ(tables.numberOfAdults, 0);
     EXPECT_EQ(takeReport(),
               "Loading participants ...\nCampers are loaded.\nAdults are loaded.\n");
 }
@@ -102,21 +99,20 @@ TEST_F(ParticipantLoader, ShortRowRunsIntoTheNextAndTheAdultPassStopsAtTheEnd) {
 TEST_F(ParticipantLoader, AdultsFoundBeforeTheEndAreKept) {
     // Both adult lines are counted, but the first hides inside a short row.
     load("Ann,F,adult,,,,,,,\nBen,M,na,,,,,,,,\nCal,M,7,,,,,,,,\n");
-    ASSERT_EQ(numberOfAdults, 1);
-    EXPECT_EQ(adults[1].name(), "Ann");
-    EXPECT_EQ(adults[1].getC5(), "\nBen");
+    ASSERT_EQ(tables.numberOfAdults, 1);
+    EXPECT_EQ(tables.adults[1].name(), "Ann");
+    EXPECT_EQ(tables.adults[1].getC5(), "\nBen");
 }
 
-TEST_F(ParticipantLoader, GridGoneBeforeLoadingGivesEmptyCampersAndNoAdults) {
-    useGrids(dir_, kParticipantHeader + "Ann,F,7,,,,,,,,\nBen,M,adult,,,,,,,,\n", kTrackHeader,
+TEST_F(ParticipantLoader, UnreadableGridGivesEmptyCampersAndNoAdults) {
+    useGrids(state, kParticipantHeader + "Ann,F,7,,,,,,,,\nBen,M,adult,,,,,,,,\n", kTrackHeader,
              kTrackHeader);
-    ASSERT_EQ(countStuff(), 0);
-    createTables();
-    participantFile = dir_.path() + "/moved.csv";
-    loadCampers(campers.get(), adults.get(), trackAs.get(), trackBs.get());
-    EXPECT_EQ(numberOfCampers, 1);
-    EXPECT_EQ(campers[1].name(), "");
-    EXPECT_EQ(numberOfAdults, 0);
+    ASSERT_EQ(census(state), 0);
+    tables.createTables();
+    loadCampers(GridText(), tables, window);
+    EXPECT_EQ(tables.numberOfCampers, 1);
+    EXPECT_EQ(tables.campers[1].name(), "");
+    EXPECT_EQ(tables.numberOfAdults, 0);
     EXPECT_EQ(takeReport(),
               "Loading participants ...\nCampers are loaded.\nAdults are loaded.\n");
 }
@@ -134,12 +130,14 @@ TEST_F(ParticipantLoader, WindowsGridLoadsAsItsLineFeedTwin) {
     const std::string grids[] = {windows, lineFeedsOnly};
     for (const std::string& grid : grids) {
         resetRunState();
-        useGrids(dir_, grid, kTrackHeader, kTrackHeader);
-        ASSERT_EQ(countStuff(), 0);
-        createTables();
-        loadCampers(campers.get(), adults.get(), trackAs.get(), trackBs.get());
-        for (int i = 1; i <= numberOfCampers; ++i) loaded[run].push_back(fieldsOf(campers[i]));
-        for (int i = 1; i <= numberOfAdults; ++i) loaded[run].push_back(fieldsOf(adults[i]));
+        useGrids(state, grid, kTrackHeader, kTrackHeader);
+        ASSERT_EQ(census(state), 0);
+        tables.createTables();
+        loadCampers(readGrids(state).participants, tables, window);
+        for (int i = 1; i <= tables.numberOfCampers; ++i)
+            loaded[run].push_back(fieldsOf(tables.campers[i]));
+        for (int i = 1; i <= tables.numberOfAdults; ++i)
+            loaded[run].push_back(fieldsOf(tables.adults[i]));
         ++run;
     }
     EXPECT_EQ(loaded[0], loaded[1]);

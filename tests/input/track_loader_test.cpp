@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "grid_fixture.h"
-#include "model/run_state.h"
 #include "test_support.h"
 
 namespace {
@@ -36,14 +35,11 @@ class TrackLoader : public RunStateTest {
 protected:
     void load(const std::string& trackARows, const std::string& trackBRows) {
         resetRunState();
-        useGrids(dir_, kParticipantHeader, kTrackHeader + trackARows, kTrackHeader + trackBRows);
-        ASSERT_EQ(countStuff(), 0);
-        createTables();
-        loadTracks(campers.get(), trackAs.get(), trackBs.get(), canceledTrackAs.get(),
-                   canceledTrackBs.get());
+        useGrids(state, kParticipantHeader, kTrackHeader + trackARows, kTrackHeader + trackBRows);
+        ASSERT_EQ(census(state), 0);
+        tables.createTables();
+        loadTracks(readGrids(state).trackA, readGrids(state).trackB, tables, window);
     }
-
-    TempDir dir_;
 };
 
 }  // namespace
@@ -53,12 +49,12 @@ TEST_F(TrackLoader, SplitsOpenAndCanceledRowsOfBothGrids) {
     EXPECT_EQ(takeReport(),
               "\nLoading track As.\nLoading track Bs.\nLoading canceled track As."
               "\nLoading canceled track Bs.\nTracks are loaded.\n");
-    EXPECT_EQ(tracksOf(trackAs.get(), numberOfTrackA),
+    EXPECT_EQ(tracksOf(tables.trackAs.get(), tables.numberOfTrackA),
               (Tracks{{"Archery", 4, 12}, {"Soccer", 5, 15}}));
-    EXPECT_EQ(tracksOf(canceledTrackAs.get(), numberOfCanceledTrackA),
+    EXPECT_EQ(tracksOf(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA),
               (Tracks{{"*Drama", 3, 9}}));
-    EXPECT_EQ(tracksOf(trackBs.get(), numberOfTrackB), (Tracks{{"Drama", 1, 9}}));
-    EXPECT_EQ(tracksOf(canceledTrackBs.get(), numberOfCanceledTrackB),
+    EXPECT_EQ(tracksOf(tables.trackBs.get(), tables.numberOfTrackB), (Tracks{{"Drama", 1, 9}}));
+    EXPECT_EQ(tracksOf(tables.canceledTrackBs.get(), tables.numberOfCanceledTrackB),
               (Tracks{{"*Archery", 2, 8}}));
 }
 
@@ -87,45 +83,43 @@ TEST_F(TrackLoader, ReadsNamesAndNumbersAsWritten) {
     };
     for (const auto& c : cases) {
         load(c.rows, "");
-        EXPECT_EQ(tracksOf(trackAs.get(), numberOfTrackA), c.open) << c.rows;
-        EXPECT_EQ(tracksOf(canceledTrackAs.get(), numberOfCanceledTrackA), c.canceled) << c.rows;
+        EXPECT_EQ(tracksOf(tables.trackAs.get(), tables.numberOfTrackA), c.open) << c.rows;
+        EXPECT_EQ(tracksOf(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA), c.canceled)
+            << c.rows;
     }
 }
 
 TEST_F(TrackLoader, EmptyLineShiftsRecordsAndTheOpenPassReadsPastTheEnd) {
     load("Archery,4,12\n\nDrama,3,9\n*Soccer,5,15\n", "");
-    EXPECT_EQ(tracksOf(trackAs.get(), numberOfTrackA),
+    EXPECT_EQ(tracksOf(tables.trackAs.get(), tables.numberOfTrackA),
               (Tracks{{"Archery", 4, 12}, {"\nDrama", 3, 9}, {"", 0, 0}}));
-    EXPECT_EQ(tracksOf(canceledTrackAs.get(), numberOfCanceledTrackA),
+    EXPECT_EQ(tracksOf(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA),
               (Tracks{{"*Soccer", 5, 15}}));
 }
 
 TEST_F(TrackLoader, BrokenFixtureGridLoadsWhatItHolds) {
     resetRunState();
-    participantFile = dir_.write("p.csv", kParticipantHeader);
-    trackAfile = fixturePath("input/fixtures/track_short_row.csv");
-    trackBfile = fixturePath("input/fixtures/track_b_windows.csv");
-    ASSERT_EQ(countStuff(), 0);
-    ASSERT_EQ(numberOfCanceledTrackA, 1);
-    createTables();
-    loadTracks(campers.get(), trackAs.get(), trackBs.get(), canceledTrackAs.get(),
-               canceledTrackBs.get());
-    EXPECT_EQ(numberOfCanceledTrackA, 0);
-    EXPECT_EQ(tracksOf(trackAs.get(), numberOfTrackA),
+    state.participantFile = GridSource::fromBytes(kParticipantHeader);
+    state.trackAfile = fixturePath("input/fixtures/track_short_row.csv");
+    state.trackBfile = fixturePath("input/fixtures/track_b_windows.csv");
+    ASSERT_EQ(census(state), 0);
+    ASSERT_EQ(tables.numberOfCanceledTrackA, 1);
+    tables.createTables();
+    loadTracks(readGrids(state).trackA, readGrids(state).trackB, tables, window);
+    EXPECT_EQ(tables.numberOfCanceledTrackA, 0);
+    EXPECT_EQ(tracksOf(tables.trackAs.get(), tables.numberOfTrackA),
               (Tracks{{"Soccer", 5, 3}, {"Archery", 4, 12}}));
-    EXPECT_EQ(tracksOf(trackBs.get(), numberOfTrackB),
+    EXPECT_EQ(tracksOf(tables.trackBs.get(), tables.numberOfTrackB),
               (Tracks{{"Caf\xE9 ", 0, 8}, {"Drama", 1, 9}, {"Soccer", 1, 15}}));
-    EXPECT_EQ(tracksOf(canceledTrackBs.get(), numberOfCanceledTrackB),
+    EXPECT_EQ(tracksOf(tables.canceledTrackBs.get(), tables.numberOfCanceledTrackB),
               (Tracks{{"*Archery ", 2, 8}}));
 }
 
-TEST_F(TrackLoader, GridsGoneBeforeLoadingGiveEmptyOpenTracksAndNoCanceled) {
-    useGrids(dir_, kParticipantHeader, kTrackHeader + "Archery,4,12\n*Drama,3,9\n", kTrackHeader);
-    ASSERT_EQ(countStuff(), 0);
-    createTables();
-    trackAfile = dir_.path() + "/moved.csv";
-    loadTracks(campers.get(), trackAs.get(), trackBs.get(), canceledTrackAs.get(),
-               canceledTrackBs.get());
-    EXPECT_EQ(tracksOf(trackAs.get(), numberOfTrackA), (Tracks{{"", 0, 0}}));
-    EXPECT_EQ(numberOfCanceledTrackA, 0);
+TEST_F(TrackLoader, UnreadableGridGivesEmptyOpenTracksAndNoCanceled) {
+    useGrids(state, kParticipantHeader, kTrackHeader + "Archery,4,12\n*Drama,3,9\n", kTrackHeader);
+    ASSERT_EQ(census(state), 0);
+    tables.createTables();
+    loadTracks(GridText(), readGrids(state).trackB, tables, window);
+    EXPECT_EQ(tracksOf(tables.trackAs.get(), tables.numberOfTrackA), (Tracks{{"", 0, 0}}));
+    EXPECT_EQ(tables.numberOfCanceledTrackA, 0);
 }

@@ -38,32 +38,32 @@ class ReportDrain : public RunStateTest {};
 
 TEST_F(ReportDrain, TakesTheWholeBufferPastANulAndLeavesItEmpty) {
     window << "before" << '\0' << "after \xE9";
-    EXPECT_EQ(drainReport(), "before\xEF\xBF\xBD" "after \xC3\xA9");
+    EXPECT_EQ(drainReport(window), "before\xEF\xBF\xBD" "after \xC3\xA9");
     EXPECT_EQ(window.str(), "");
     EXPECT_TRUE(window.good());
 }
 
 TEST_F(ReportDrain, FlushReplacesOrAppendsThePaneText) {
     window << "first";
-    EXPECT_EQ(flushReport(false), "first");
+    EXPECT_EQ(flushReport(state, false), "first");
     window << " second";
-    flushReport(false);
-    EXPECT_EQ(terminalOutput, "first second");
+    flushReport(state, false);
+    EXPECT_EQ(state.terminalOutput, "first second");
     window << "new";
-    EXPECT_EQ(flushReport(true), "new");
-    EXPECT_EQ(terminalOutput, "new");
-    EXPECT_EQ(flushReport(true), "");  // the check run's first flush clears the pane
-    EXPECT_EQ(terminalOutput, "");
+    EXPECT_EQ(flushReport(state, true), "new");
+    EXPECT_EQ(state.terminalOutput, "new");
+    EXPECT_EQ(flushReport(state, true), "");  // the check run's first flush clears the pane
+    EXPECT_EQ(state.terminalOutput, "");
 }
 
 TEST_F(ReportDrain, EmptyBufferInAppendModeChangesNothingAndStaysUsable) {
-    terminalOutput = "kept";
-    EXPECT_EQ(flushReport(false), "");
-    EXPECT_EQ(terminalOutput, "kept");
+    state.terminalOutput = "kept";
+    EXPECT_EQ(flushReport(state, false), "");
+    EXPECT_EQ(state.terminalOutput, "kept");
     EXPECT_TRUE(window.good());
     window << "later " << 42;
-    EXPECT_EQ(flushReport(false), "later 42");
-    EXPECT_EQ(terminalOutput, "keptlater 42");
+    EXPECT_EQ(flushReport(state, false), "later 42");
+    EXPECT_EQ(state.terminalOutput, "keptlater 42");
 }
 
 TEST_F(ReportDrain, ClearsFlagsLeftSetByAReadOfTheBuffer) {
@@ -72,9 +72,9 @@ TEST_F(ReportDrain, ClearsFlagsLeftSetByAReadOfTheBuffer) {
     std::string ignored;
     std::getline(window, ignored);
     ASSERT_FALSE(window.good());
-    drainReport();
+    drainReport(window);
     window << "written";
-    EXPECT_EQ(drainReport(), "written");
+    EXPECT_EQ(drainReport(window), "written");
 }
 
 }  // namespace

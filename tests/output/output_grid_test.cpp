@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "model/run_state.h"
 #include "test_support.h"
 
 namespace {
@@ -17,30 +16,30 @@ const std::string kFailed = "\nOh snap! Couldn't write the output grid file. Fai
 class OutputGrid : public RunStateTest {
 protected:
     void makeTables(int campersWanted, int adultsWanted) {
-        numberOfCampers = campersWanted;
-        numberOfAdults = adultsWanted;
-        createTables();
+        tables.numberOfCampers = campersWanted;
+        tables.numberOfAdults = adultsWanted;
+        tables.createTables();
     }
-    bool write() { return writeCampersToFile(campers.get(), adults.get()); }
+    bool write() { return writeCampersToFile(tables, state.outputFile, window); }
 
     TempDir dir;
 };
 
 TEST_F(OutputGrid, WritesCampersThenAdultsWithNoLineEndAfterTheLastRow) {
     makeTables(2, 1);
-    campers[1].addNewCamper(" Ann ", "F", "7", "Grace", "Smith", "Art", "Bow", "blank", "Drama",
+    tables.campers[1].addNewCamper(" Ann ", "F", "7", "Grace", "Smith", "Art", "Bow", "blank",
+                                   "Drama", "Eco");
+    tables.campers[1].bumpTrackA(0);
+    tables.campers[1].bumpTrackB(1);
+    tables.campers[2].addNewCamper("Ben", "M", "8", "Hope", "Jones", "Canoe", "Art", "Bow", "Drama",
                             "Eco");
-    campers[1].bumpTrackA(0);
-    campers[1].bumpTrackB(1);
-    campers[2].addNewCamper("Ben", "M", "8", "Hope", "Jones", "Canoe", "Art", "Bow", "Drama",
-                            "Eco");
-    adults[1].addNewCamper("Mrs Lee", "F", "Adult", "Grace", "", "Art", "blank", "blank",
+    tables.adults[1].addNewCamper("Mrs Lee", "F", "Adult", "Grace", "", "Art", "blank", "blank",
                            "blank", "blank");
     // An older, longer grid at the destination is replaced whole.
-    outputFile = dir.write("out.csv", std::string(4000, 'x'));
+    state.outputFile = dir.write("out.csv", std::string(4000, 'x'));
 
     EXPECT_TRUE(write());
-    EXPECT_EQ(readFile(outputFile),
+    EXPECT_EQ(readFile(state.outputFile),
               kHeader +
                   "\n Ann ,F,7,Grace,Smith,Art,Bow,blank,Drama,Eco,Bow,blank,3"
                   "\nBen,M,8,Hope,Jones,Canoe,Art,Bow,Drama,Eco,Canoe,Canoe,0"
@@ -50,9 +49,9 @@ TEST_F(OutputGrid, WritesCampersThenAdultsWithNoLineEndAfterTheLastRow) {
 
 TEST_F(OutputGrid, EmptyCampGetsTheHeaderAlone) {
     makeTables(0, 0);
-    outputFile = dir.path() + "/out.csv";
+    state.outputFile = dir.path() + "/out.csv";
     EXPECT_TRUE(write());
-    EXPECT_EQ(readFile(outputFile), kHeader);
+    EXPECT_EQ(readFile(state.outputFile), kHeader);
 }
 
 TEST_F(OutputGrid, UnwritableDestinationIsReportedAndLeftAlone) {
@@ -70,8 +69,9 @@ TEST_F(OutputGrid, UnwritableDestinationIsReportedAndLeftAlone) {
         SCOPED_TRACE(c.what);
         resetRunState();
         makeTables(1, 0);
-        campers[1].addNewCamper("Ann", "F", "7", "", "", "Art", "Bow", "Canoe", "Drama", "Eco");
-        outputFile = c.destination;
+        tables.campers[1].addNewCamper("Ann", "F", "7", "", "", "Art", "Bow", "Canoe", "Drama",
+                                       "Eco");
+        state.outputFile = c.destination;
 
         EXPECT_FALSE(write());
         EXPECT_EQ(takeReport(), kFailed);

@@ -79,31 +79,31 @@ TEST_F(BestAssignmentProperty, MatchesExhaustiveSearchOnTinyCamps) {
     int provenByFlows = 0, provenByProgram = 0;
     for (int round = 0; round < 300; ++round) {
         Camp camp = randomTinyCamp(random);
-        buildCamp(camp);
+        buildCamp(tables, camp);
         SCOPED_TRACE("camp " + std::to_string(round));
-        RawScore best = exhaustiveBest(campers.get(), trackAs.get(), trackBs.get());
-        CampOptions options = extractCampOptions(campers.get(), trackAs.get(), trackBs.get());
+        RawScore best = exhaustiveBest(tables);
+        CampOptions options = extractCampOptions(tables);
 
         // The pair flow's bound never promises more than exists, and the
         // orientation gives its pairs their best slots.
         PairFlow pairFlow = solvePairFlow(options);
-        EXPECT_LE(pairFlow.bound, weightedScore(best, numberOfCampers));
+        EXPECT_LE(pairFlow.bound, weightedScore(best, tables.numberOfCampers));
         Assignment oriented = orientPairs(options, pairFlow.pairs);
         EXPECT_TRUE(isAllowed(options, oriented));
         EXPECT_EQ(weighted(options, scoreOf(options, oriented)),
                   bestOrientation(options, pairFlow.pairs));
         // The exact program alone, from nothing, finds the best too.
-        Assignment nobodyPlaced{std::vector<int>(numberOfCampers, kNoTrack),
-                                std::vector<int>(numberOfCampers, kNoTrack)};
+        Assignment nobodyPlaced{std::vector<int>(tables.numberOfCampers, kNoTrack),
+                                std::vector<int>(tables.numberOfCampers, kNoTrack)};
         ExactResult exact = solveExactly(options, nobodyPlaced, 0, 30);
         EXPECT_TRUE(exact.provenOptimal);
         Score exactScore = scoreOf(options, exact.assignment);
         EXPECT_EQ((RawScore{exactScore.unmet, exactScore.happy}), best);
 
         (solveCamp(options).usedExactProgram ? provenByProgram : provenByFlows) += 1;
-        findBestAssignment(campers.get(), trackAs.get(), trackBs.get());
-        EXPECT_EQ(assignmentFaults(campers.get(), trackAs.get(), trackBs.get()), "");
-        EXPECT_EQ(rawScore(campers.get(), trackAs.get(), trackBs.get()), best);
+        findBestAssignment(tables, window);
+        EXPECT_EQ(assignmentFaults(tables), "");
+        EXPECT_EQ(rawScore(tables), best);
         EXPECT_EQ(takeReport(), expectedSummary(best));
         if (HasFailure()) break;
     }

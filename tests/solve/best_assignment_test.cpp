@@ -25,26 +25,26 @@ CamperRow wanting(const char* name, const char* c1, const char* c2, const char* 
 
 class BestAssignment : public RunStateTest {
 protected:
-    void solve() { findBestAssignment(campers.get(), trackAs.get(), trackBs.get()); }
-    RawScore score() { return rawScore(campers.get(), trackAs.get(), trackBs.get()); }
-    std::string faults() { return assignmentFaults(campers.get(), trackAs.get(), trackBs.get()); }
+    void solve() { findBestAssignment(tables, window); }
+    RawScore score() { return rawScore(tables); }
+    std::string faults() { return assignmentFaults(tables); }
 
     // Every camper on a real track of each slot, every bound met.
     void expectEveryCamperPlaced() {
         EXPECT_EQ(faults(), "");
-        for (int i = 1; i <= numberOfCampers; ++i) {
-            EXPECT_NE(campers[i].currentTrackA(), "blank") << campers[i].name();
-            EXPECT_NE(campers[i].currentTrackB(), "blank") << campers[i].name();
+        for (int i = 1; i <= tables.numberOfCampers; ++i) {
+            EXPECT_NE(tables.campers[i].currentTrackA(), "blank") << tables.campers[i].name();
+            EXPECT_NE(tables.campers[i].currentTrackB(), "blank") << tables.campers[i].name();
         }
         EXPECT_EQ(score().unmet, 0);
     }
 };
 
 TEST_F(BestAssignment, SampleCampPutsEveryCamperOnARealTrackInBothSlots) {
-    trackAfile = std::string(MULVO_EXAMPLES_DIR) + "/track_a.csv";
-    trackBfile = std::string(MULVO_EXAMPLES_DIR) + "/track_b.csv";
-    participantFile = std::string(MULVO_EXAMPLES_DIR) + "/participants.csv";
-    ASSERT_EQ(checkRun([](bool replace) { flushReport(replace); }, [] {}), CheckOutcome::Passed);
+    state.trackAfile = std::string(MULVO_EXAMPLES_DIR) + "/track_a.csv";
+    state.trackBfile = std::string(MULVO_EXAMPLES_DIR) + "/track_b.csv";
+    state.participantFile = std::string(MULVO_EXAMPLES_DIR) + "/participants.csv";
+    ASSERT_EQ(checkRun(state, paneFlush(), [] {}), CheckOutcome::Passed);
 
     solve();
 
@@ -61,7 +61,7 @@ TEST_F(BestAssignment, CampsWithSlotOnlyTracksPutEveryCamperOnARealTrackInBothSl
         shape.slotOnlyTracks = 3;
         shape.slack = 1;
         shape.seed = seed;
-        buildCamp(generatedCamp(shape));
+        buildCamp(tables, generatedCamp(shape));
 
         solve();
 
@@ -72,16 +72,17 @@ TEST_F(BestAssignment, CampsWithSlotOnlyTracksPutEveryCamperOnARealTrackInBothSl
 
 TEST_F(BestAssignment, TrackListedTwiceCountsEveryCamperOnTheNameInEachEntry) {
     // The recount puts each Art camper in both entries: exactly 2 fit both.
-    buildCamp(campOf({wanting("Ann", "art", "Bow", "Cook"), wanting("Ben", "art", "Bow", "Cook"),
-                      wanting("Cat", "art", "Bow", "Cook")},
-                     {{"Art", 2, 5}, {"ART", 0, 2}, {"Cook", 0, 9}},
-                     {{"Bow", 0, 9}, {"Cook", 0, 9}}));
+    buildCamp(
+        tables,
+        campOf({wanting("Ann", "art", "Bow", "Cook"), wanting("Ben", "art", "Bow", "Cook"),
+                wanting("Cat", "art", "Bow", "Cook")},
+               {{"Art", 2, 5}, {"ART", 0, 2}, {"Cook", 0, 9}}, {{"Bow", 0, 9}, {"Cook", 0, 9}}));
 
     solve();
 
     EXPECT_EQ(faults(), "");
     EXPECT_EQ(score(), (RawScore{0, 0 + 1 + 0 + 1 + 2 + 1}));
-    EXPECT_EQ(campers[1].currentTrackA(), "art");  // spelled as the camper chose it
+    EXPECT_EQ(tables.campers[1].currentTrackA(), "art");  // spelled as the camper chose it
     EXPECT_EQ(takeReport(), provenLine(5));
 }
 
@@ -104,8 +105,8 @@ TEST_F(BestAssignment, ReportsTheFewestUnmetWhenNoAssignmentMeetsEverything) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        buildCamp(c.camp);
-        RawScore best = exhaustiveBest(campers.get(), trackAs.get(), trackBs.get());
+        buildCamp(tables, c.camp);
+        RawScore best = exhaustiveBest(tables);
         ASSERT_EQ(best.unmet, c.unmet);
 
         solve();
@@ -117,18 +118,18 @@ TEST_F(BestAssignment, ReportsTheFewestUnmetWhenNoAssignmentMeetsEverything) {
 }
 
 TEST_F(BestAssignment, CamperWithoutATrackGetsBlankWithNoPoints) {
-    buildCamp(campOf({wanting("Ann", "Art", "Bow"), wanting("Ben", "Bow", "Art")}, {{"Art", 0, 1}},
-                     {{"Bow", 0, 9}}));
-    campers[2].bumpTrackA(3);  // points left from anything earlier are replaced
+    buildCamp(tables, campOf({wanting("Ann", "Art", "Bow"), wanting("Ben", "Bow", "Art")},
+                             {{"Art", 0, 1}}, {{"Bow", 0, 9}}));
+    tables.campers[2].bumpTrackA(3);  // points left from anything earlier are replaced
 
     solve();
 
     // Art takes one camper; Ann wants it first.
-    EXPECT_EQ(campers[1].currentTrackA(), "Art");
-    EXPECT_EQ(campers[2].currentTrackA(), "blank");
-    EXPECT_EQ(campers[2].trackAPoints(), 0);
-    EXPECT_EQ(campers[2].currentTrackB(), "Bow");
-    EXPECT_EQ(campers[2].happyPoints(), 0);
+    EXPECT_EQ(tables.campers[1].currentTrackA(), "Art");
+    EXPECT_EQ(tables.campers[2].currentTrackA(), "blank");
+    EXPECT_EQ(tables.campers[2].trackAPoints(), 0);
+    EXPECT_EQ(tables.campers[2].currentTrackB(), "Bow");
+    EXPECT_EQ(tables.campers[2].happyPoints(), 0);
     EXPECT_EQ(takeReport(), fewestUnmetLine(1));
 }
 

@@ -10,7 +10,7 @@ namespace {
 class BestSortRun : public RunStateTest {
 protected:
     SortOutcome run() {
-        return sortRun([this](bool) { flushes.push_back(drainReport()); }, [] {});
+        return sortRun(state, [this](bool) { flushes.push_back(drainReport(window)); }, [] {});
     }
     std::vector<std::string> flushes;
     TempDir dir;
@@ -23,10 +23,9 @@ TEST_F(BestSortRun, ReplacesTheRoundsByTheSolveAndItsSummaryLine) {
     camp.campers = {{"Ann", "Art", "Bow", "blank", "blank", "blank"},
                     {"Ben", "Art", "Bow", "blank", "blank", "blank"}};
     camp.adults = 1;
-    buildCamp(camp);
-    checkSuccess = true;
-    useBestAssignment = true;
-    outputFile = dir.path() + "/sorted.csv";
+    buildCamp(tables, camp);
+    state.useBestAssignment = true;
+    state.outputFile = dir.path() + "/sorted.csv";
 
     EXPECT_EQ(run(), SortOutcome::Written);
 
@@ -38,14 +37,14 @@ TEST_F(BestSortRun, ReplacesTheRoundsByTheSolveAndItsSummaryLine) {
               "\xE2\x80\xA2 Best total Happy Number: 2, proven optimal.\nDone sorting.\n\n");
     EXPECT_NE(flushes[2].find("\xE2\x80\xA2 0 final errors found."), std::string::npos);
     // Both campers want Art first: one holds it in each slot (which one is a tie).
-    std::string grid = readFile(outputFile);
+    std::string grid = readFile(state.outputFile);
     std::string choices = ",F,7,Grace,Smith,Art,Bow,blank,blank,blank,";
     std::string annFirst = "\nAnn" + choices + "Art,Bow,1\nBen" + choices + "Bow,Art,1\n";
     std::string benFirst = "\nAnn" + choices + "Bow,Art,1\nBen" + choices + "Art,Bow,1\n";
     EXPECT_TRUE(grid.find(annFirst) != std::string::npos ||
                 grid.find(benFirst) != std::string::npos)
         << grid;
-    EXPECT_FALSE(checkSuccess);
+    EXPECT_FALSE(state.checkSuccess());
 }
 
 TEST_F(BestSortRun, SettlementReportsTheCamperLeftWithoutATrack) {
@@ -53,10 +52,9 @@ TEST_F(BestSortRun, SettlementReportsTheCamperLeftWithoutATrack) {
     camp.trackAs = {{"Art", 0, 9}};
     camp.trackBs = {{"Bow", 0, 9}};
     camp.campers = {{"Ann", "Bow", "blank", "blank", "blank", "blank"}};
-    buildCamp(camp);
-    checkSuccess = true;
-    useBestAssignment = true;
-    outputFile = dir.path() + "/sorted.csv";
+    buildCamp(tables, camp);
+    state.useBestAssignment = true;
+    state.outputFile = dir.path() + "/sorted.csv";
 
     run();
 

@@ -6,12 +6,13 @@
 // reading the grids would.
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/camp_tables.h"
 #include "model/compare.h"
-#include "model/run_state.h"
 
 struct RawScore {
     long long unmet = 0;
@@ -28,12 +29,13 @@ inline std::ostream& operator<<(std::ostream& out, const RawScore& s) {
 
 namespace raw_judge_detail {
 
-inline std::vector<std::string> choicesOf(camper& c) {
+inline std::vector<std::string> choicesOf(const camper& c) {
     return {c.getC1(), c.getC2(), c.getC3(), c.getC4(), c.getC5()};
 }
 
 // Entries of a table that bear the name: the recount counts a camper in each.
-inline std::vector<int> entriesNamed(const std::string& name, track* tracks, int entries) {
+inline std::vector<int> entriesNamed(const std::string& name, const track* tracks,
+                                     int entries) {
     std::vector<int> named;
     for (int t = 1; t <= entries; ++t) {
         if (caseInsCompare(tracks[t].name(), name)) named.push_back(t);
@@ -41,11 +43,12 @@ inline std::vector<int> entriesNamed(const std::string& name, track* tracks, int
     return named;
 }
 
-inline long long entryUnmet(track& t, long long count) {
+inline long long entryUnmet(const track& t, long long count) {
     return std::max(0LL, t.min() - count) + std::max(0LL, count - t.max());
 }
 
-inline long long tableUnmet(track* tracks, int entries, const std::vector<long long>& counts) {
+inline long long tableUnmet(const track* tracks, int entries,
+                            const std::vector<long long>& counts) {
     long long unmet = 0;
     for (int t = 1; t <= entries; ++t) unmet += entryUnmet(tracks[t], counts[t]);
     return unmet;
@@ -59,7 +62,7 @@ struct Candidate {
     std::vector<int> entries;
 };
 
-inline std::vector<Candidate> candidatesOf(camper& c, track* tracks, int entries) {
+inline std::vector<Candidate> candidatesOf(const camper& c, const track* tracks, int entries) {
     std::vector<Candidate> candidates;
     std::vector<std::string> choices = choicesOf(c);
     for (int p = 0; p < 5; ++p) {
@@ -74,14 +77,14 @@ inline std::vector<Candidate> candidatesOf(camper& c, track* tracks, int entries
 
 class Exhaustive {
 public:
-    Exhaustive(camper* campers, track* trackAs, track* trackBs)
-        : trackAs_(trackAs),
-          trackBs_(trackBs),
-          countA_(numberOfTrackA + 1, 0),
-          countB_(numberOfTrackB + 1, 0) {
-        for (int i = 1; i <= numberOfCampers; ++i) {
-            optionsA_.push_back(candidatesOf(campers[i], trackAs, numberOfTrackA));
-            optionsB_.push_back(candidatesOf(campers[i], trackBs, numberOfTrackB));
+    explicit Exhaustive(const CampTables& tables)
+        : tables_(tables),
+          countA_(tables.numberOfTrackA + 1, 0),
+          countB_(tables.numberOfTrackB + 1, 0) {
+        for (int i = 1; i <= tables.numberOfCampers; ++i) {
+            const camper& c = tables.campers[i];
+            optionsA_.push_back(candidatesOf(c, tables.trackAs.get(), tables.numberOfTrackA));
+            optionsB_.push_back(candidatesOf(c, tables.trackBs.get(), tables.numberOfTrackB));
         }
     }
     RawScore best() {
@@ -92,8 +95,8 @@ public:
 private:
     void visit(std::size_t camper, RawScore sofar) {
         if (camper == optionsA_.size()) {
-            sofar.unmet += tableUnmet(trackAs_, numberOfTrackA, countA_) +
-                           tableUnmet(trackBs_, numberOfTrackB, countB_);
+            sofar.unmet += tableUnmet(tables_.trackAs.get(), tables_.numberOfTrackA, countA_) +
+                           tableUnmet(tables_.trackBs.get(), tables_.numberOfTrackB, countB_);
             if (!found_ || sofar < best_) best_ = sofar;
             found_ = true;
             return;
@@ -121,8 +124,7 @@ private:
         if (step > 0) s.happy += c->rank;
     }
 
-    track* trackAs_;
-    track* trackBs_;
+    const CampTables& tables_;
     std::vector<std::vector<Candidate>> optionsA_, optionsB_;
     std::vector<long long> countA_, countB_;
     RawScore best_;
@@ -130,7 +132,8 @@ private:
 };
 
 // A fault in one camper's slot, or "".
-inline std::string slotFault(camper& c, const std::string& current, int points, track* tracks,
+inline std::string slotFault(const camper& c, const std::string& current, int points,
+                             const track* tracks,
                              int entries) {
     if (current == "blank") return points == 0 ? "" : "blank with points";
     std::vector<std::string> choices = choicesOf(c);
@@ -147,36 +150,47 @@ inline std::string slotFault(camper& c, const std::string& current, int points, 
 }  // namespace raw_judge_detail
 
 // The best score any assignment of the loaded camp can reach.
-inline RawScore exhaustiveBest(camper* campers, track* trackAs, track* trackBs) {
-    return raw_judge_detail::Exhaustive(campers, trackAs, trackBs).best();
+inline RawScore exhaustiveBest(const CampTables& tables) {
+    return raw_judge_detail::Exhaustive(tables).best();
 }
 
 // The campers' current tracks scored: a slot holding "blank" is one unmet
 // requirement, and every entry counts the campers whose track bears its name.
-inline RawScore rawScore(camper* campers, track* trackAs, track* trackBs) {
+inline RawScore rawScore(const CampTables& tables) {
     using namespace raw_judge_detail;
+    const track* trackAs = tables.trackAs.get();
+    const track* trackBs = tables.trackBs.get();
     RawScore score;
-    std::vector<long long> countA(numberOfTrackA + 1, 0), countB(numberOfTrackB + 1, 0);
-    for (int i = 1; i <= numberOfCampers; ++i) {
-        score.happy += campers[i].happyPoints();
-        score.unmet +=
-            (campers[i].currentTrackA() == "blank") + (campers[i].currentTrackB() == "blank");
-        for (int t : entriesNamed(campers[i].currentTrackA(), trackAs, numberOfTrackA)) ++countA[t];
-        for (int t : entriesNamed(campers[i].currentTrackB(), trackBs, numberOfTrackB)) ++countB[t];
+    std::vector<long long> countA(tables.numberOfTrackA + 1, 0),
+        countB(tables.numberOfTrackB + 1, 0);
+    for (int i = 1; i <= tables.numberOfCampers; ++i) {
+        score.happy += tables.campers[i].happyPoints();
+        score.unmet += (tables.campers[i].currentTrackA() == "blank") +
+                       (tables.campers[i].currentTrackB() == "blank");
+        for (int t :
+             entriesNamed(tables.campers[i].currentTrackA(), trackAs, tables.numberOfTrackA))
+            ++countA[t];
+        for (int t :
+             entriesNamed(tables.campers[i].currentTrackB(), trackBs, tables.numberOfTrackB))
+            ++countB[t];
     }
-    score.unmet +=
-        tableUnmet(trackAs, numberOfTrackA, countA) + tableUnmet(trackBs, numberOfTrackB, countB);
+    score.unmet += tableUnmet(trackAs, tables.numberOfTrackA, countA) +
+                   tableUnmet(trackBs, tables.numberOfTrackB, countB);
     return score;
 }
 
 // Every way the campers' current tracks break the rules, one line each.
-inline std::string assignmentFaults(camper* campers, track* trackAs, track* trackBs) {
+inline std::string assignmentFaults(const CampTables& tables) {
     using namespace raw_judge_detail;
+    const track* trackAs = tables.trackAs.get();
+    const track* trackBs = tables.trackBs.get();
     std::string faults;
-    for (int i = 1; i <= numberOfCampers; ++i) {
-        camper& c = campers[i];
-        std::string a = slotFault(c, c.currentTrackA(), c.trackAPoints(), trackAs, numberOfTrackA);
-        std::string b = slotFault(c, c.currentTrackB(), c.trackBPoints(), trackBs, numberOfTrackB);
+    for (int i = 1; i <= tables.numberOfCampers; ++i) {
+        const camper& c = tables.campers[i];
+        std::string a =
+            slotFault(c, c.currentTrackA(), c.trackAPoints(), trackAs, tables.numberOfTrackA);
+        std::string b =
+            slotFault(c, c.currentTrackB(), c.trackBPoints(), trackBs, tables.numberOfTrackB);
         if (!a.empty()) faults += c.name() + " Track A: " + a + "\n";
         if (!b.empty()) faults += c.name() + " Track B: " + b + "\n";
         if (c.currentTrackA() != "blank" && caseInsCompare(c.currentTrackA(), c.currentTrackB())) {

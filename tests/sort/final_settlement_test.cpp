@@ -14,8 +14,8 @@ const std::string kFinalErrorsTail =
 class FinalSettlement : public RunStateTest {
 protected:
     std::string settle() {
-        tracksUpdate(campers.get(), trackAs.get(), trackBs.get());
-        giveUp(campers.get(), trackAs.get(), trackBs.get());
+        tracksUpdate(tables);
+        giveUp(tables, window);
         return takeReport();
     }
 };
@@ -32,10 +32,10 @@ TEST_F(FinalSettlement, ReportsCountsThenEveryKindOfProblemThenTheAverage) {
         {"Cat", "archery", "P", "Swim", "Q", "R"},  // moved onto a canceled Track B
         {"Dan", "blank", "Zero", "P", "Q", "R"},    // no Track A at all
     };
-    buildCamp(camp);
-    campers[1].bumpTrackA(0);
-    campers[3].bumpTrackB(1);
-    campers[4].bumpTrackB(0);
+    buildCamp(tables, camp);
+    tables.campers[1].bumpTrackA(0);
+    tables.campers[3].bumpTrackB(1);
+    tables.campers[4].bumpTrackB(0);
 
     EXPECT_EQ(settle(),
               "Reporting final counts!\n" + kSeparator +
@@ -57,7 +57,7 @@ TEST_F(FinalSettlement, ReportsCountsThenEveryKindOfProblemThenTheAverage) {
                   "\xE2\x80\xA2 9" +
                   kFinalErrorsTail + "\xE2\x80\xA2 Average Happy Number: 1\n" + kSeparator);
     // The settlement only reports: the counts stay as the recount left them.
-    EXPECT_EQ(countsOf(trackAs.get(), 3), (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(countsOf(tables.trackAs.get(), 3), (std::vector<int>{1, 0, 1}));
 }
 
 TEST_F(FinalSettlement, AverageUsesTheStreamsDefaultFormat) {
@@ -75,10 +75,10 @@ TEST_F(FinalSettlement, AverageUsesTheStreamsDefaultFormat) {
         for (std::size_t i = 0; i < c.happyNumbers.size(); ++i) {
             camp.campers.push_back({"C" + std::to_string(i), "X", "X", "X", "X", "X"});
         }
-        buildCamp(camp);
+        buildCamp(tables, camp);
         for (std::size_t i = 0; i < c.happyNumbers.size(); ++i) {
             int points = c.happyNumbers[i];
-            camper& held = campers[static_cast<int>(i) + 1];
+            camper& held = tables.campers[static_cast<int>(i) + 1];
             if (points > 4) held.bumpTrackB(points - 5);
             if (points > 0) held.bumpTrackA((points > 4 ? 4 : points) - 1);
         }

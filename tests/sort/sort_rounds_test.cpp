@@ -218,22 +218,26 @@ protected:
         Camp camp;
         camp.campers = c.campers;
         (c.round == 'A' ? camp.trackAs : camp.trackBs) = c.tracks;
-        buildCamp(camp);
+        buildCamp(tables, camp);
         for (const StartBump& b : c.bumps) {
-            if (b.slot == 'A') campers[b.camper].bumpTrackA(b.offset);
-            else campers[b.camper].bumpTrackB(b.offset);
+            if (b.slot == 'A') tables.campers[b.camper].bumpTrackA(b.offset);
+            else tables.campers[b.camper].bumpTrackB(b.offset);
         }
-        tracksUpdate(campers.get(), trackAs.get(), trackBs.get());
+        tracksUpdate(tables);
     }
 
-    track* slotTable(char round) { return round == 'A' ? trackAs.get() : trackBs.get(); }
-    int slotEntries(char round) { return round == 'A' ? numberOfTrackA : numberOfTrackB; }
+    track* slotTable(char round) {
+        return round == 'A' ? tables.trackAs.get() : tables.trackBs.get();
+    }
+    int slotEntries(char round) {
+        return round == 'A' ? tables.numberOfTrackA : tables.numberOfTrackB;
+    }
 
     std::vector<Placement> placements() {
         std::vector<Placement> result;
-        for (int i = 1; i <= numberOfCampers; ++i) {
-            result.push_back(
-                {campers[i].currentTrackA(), campers[i].currentTrackB(), campers[i].happyPoints()});
+        for (int i = 1; i <= tables.numberOfCampers; ++i) {
+            result.push_back({tables.campers[i].currentTrackA(), tables.campers[i].currentTrackB(),
+                              tables.campers[i].happyPoints()});
         }
         return result;
     }
@@ -245,14 +249,14 @@ TEST_F(SortRounds, EachPassMovesExactlyTheCampersWorkedOutByHand) {
         resetRunState();
         build(c);
 
-        if (c.round == 'A') sortTrackA(campers.get(), trackAs.get(), trackBs.get());
-        else sortTrackB(campers.get(), trackAs.get(), trackBs.get());
+        if (c.round == 'A') sortTrackA(tables);
+        else sortTrackB(tables);
 
         EXPECT_EQ(placements(), c.expected);
         std::vector<int> counts = countsOf(slotTable(c.round), slotEntries(c.round));
         EXPECT_EQ(counts, c.counts);
         // Every move went through the tallies: a recount changes nothing.
-        tracksUpdate(campers.get(), trackAs.get(), trackBs.get());
+        tracksUpdate(tables);
         EXPECT_EQ(countsOf(slotTable(c.round), slotEntries(c.round)), counts);
         EXPECT_EQ(takeReport(), "");
     }

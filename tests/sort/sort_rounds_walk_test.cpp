@@ -4,6 +4,7 @@
 // full of what an index can get wrong: names in several letter cases, one
 // name listed twice with other bounds, "blank" in both spellings, choices
 // that only the other slot offers.
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "camp_tables.h"
 #include "model/compare.h"
 #include "sort/sort_rounds.h"
+#include "reference_tallies.h"
 #include "sort/tallies.h"
 #include "test_support.h"
 
@@ -19,10 +21,11 @@ namespace {
 // The rounds as the plain walk: every camper at every step.
 struct WalkSlot {
     const char* letter;
+    const CampTables& tables;
     track* tracks;
     int entries;
-    std::string (camper::*slotTrack)();
-    std::string (camper::*otherTrack)();
+    const std::string& (camper::*slotTrack)() const;
+    const std::string& (camper::*otherTrack)() const;
     void (camper::*bump)(int);
     int highestFillThreshold;
     bool separationGuardsDonor;
@@ -31,35 +34,38 @@ struct WalkSlot {
 void walkMove(const WalkSlot& s, camper& c, int offset) {
     std::string origin = (c.*s.slotTrack)();
     (c.*s.bump)(offset);
-    tracksMove(s.letter, origin, (c.*s.slotTrack)(), s.tracks);
+    tracksMove(s.letter, origin, (c.*s.slotTrack)(), s.tracks, s.tables);
 }
 
 bool walkMayFill(const WalkSlot& s, camper& c, int threshold, int offset, track& t) {
     std::string destination = c.nextTrack(offset);
     return caseInsCompare(destination, t.name()) && c.happyPoints() <= threshold &&
            !caseInsCompare(destination, (c.*s.otherTrack)()) &&
-           checkRemovalBuffer((c.*s.slotTrack)(), s.letter, s.tracks) > 0;
+           checkRemovalBuffer((c.*s.slotTrack)(), s.letter, s.tracks, s.tables) > 0;
 }
 
-bool walkMayRelieve(const WalkSlot& s, camper& c, int threshold, int offset, track& t) {
+bool walkMayRelieve(const WalkSlot& s, camper& c, int threshold, int offset, track& t,
+                    std::ostream& window) {
     std::string destination = c.nextTrack(offset);
     return caseInsCompare((c.*s.slotTrack)(), t.name()) && c.happyPoints() <= threshold &&
            !caseInsCompare(destination, (c.*s.otherTrack)()) &&
-           checkAdditionBuffer(destination, s.letter, s.tracks) > 0;
+           checkAdditionBuffer(destination, s.letter, s.tracks, s.tables, window) > 0;
 }
 
-void walkRound(const WalkSlot& s, camper* campers) {
+void walkRound(const WalkSlot& s, camper* campers, std::ostream& window) {
+    const int campersCount = s.tables.numberOfCampers;
     for (int pass = 0; pass < 2; ++pass) {
         int highest = pass == 0 ? s.highestFillThreshold : 8;
         for (int threshold = 0; threshold <= highest; ++threshold) {
             for (int offset = 0; offset <= 3; ++offset) {
                 for (int t = 1; t <= s.entries; ++t) {
                     track& tested = s.tracks[t];
-                    for (int c = 1; c <= numberOfCampers; ++c) {
+                    for (int c = 1; c <= campersCount; ++c) {
                         if (pass == 0 ? tested.happy() >= 0 : tested.happy() <= 0) break;
-                        bool moves = pass == 0
-                                         ? walkMayFill(s, campers[c], threshold, offset, tested)
-                                         : walkMayRelieve(s, campers[c], threshold, offset, tested);
+                        bool moves =
+                            pass == 0
+                                ? walkMayFill(s, campers[c], threshold, offset, tested)
+                                : walkMayRelieve(s, campers[c], threshold, offset, tested, window);
                         if (moves) walkMove(s, campers[c], offset);
                     }
                 }
@@ -67,28 +73,49 @@ void walkRound(const WalkSlot& s, camper* campers) {
         }
     }
     for (int offset = 0; offset <= 3; ++offset) {
-        for (int c = 1; c <= numberOfCampers; ++c) {
+        for (int c = 1; c <= campersCount; ++c) {
             camper& k = campers[c];
             std::string held = (k.*s.slotTrack)();
             bool separates =
-                checkAdditionBuffer(k.nextTrack(offset), s.letter, s.tracks) != 0 &&
-                (!s.separationGuardsDonor || checkRemovalBuffer(held, s.letter, s.tracks) != 0) &&
+                checkAdditionBuffer(k.nextTrack(offset), s.letter, s.tracks, s.tables, window) !=
+                    0 &&
+                (!s.separationGuardsDonor ||
+                 checkRemovalBuffer(held, s.letter, s.tracks, s.tables) != 0) &&
                 caseInsCompare(held, (k.*s.otherTrack)());
             if (held == "blank" || separates) walkMove(s, k, offset);
         }
     }
 }
 
-void walkTrackA(camper* campers, track* trackAs) {
-    walkRound({"A", trackAs, numberOfTrackA, &camper::currentTrackA, &camper::currentTrackB,
-               &camper::bumpTrackA, 8, true},
-              campers);
+void walkTrackA(CampTables& walk, std::ostream& window) {
+    walkRound({"A", walk, walk.trackAs.get(), walk.numberOfTrackA, &camper::currentTrackA,
+               &camper::currentTrackB, &camper::bumpTrackA, 8, true},
+              walk.campers.get(), window);
 }
 
-void walkTrackB(camper* campers, track* trackBs) {
-    walkRound({"B", trackBs, numberOfTrackB, &camper::currentTrackB, &camper::currentTrackA,
-               &camper::bumpTrackB, 7, false},
-              campers);
+void walkTrackB(CampTables& walk, std::ostream& window) {
+    walkRound({"B", walk, walk.trackBs.get(), walk.numberOfTrackB, &camper::currentTrackB,
+               &camper::currentTrackA, &camper::bumpTrackB, 7, false},
+              walk.campers.get(), window);
+}
+
+template <typename Record>
+std::unique_ptr<Record[]> copyOf(const std::unique_ptr<Record[]>& table, int count) {
+    std::unique_ptr<Record[]> copy(new Record[static_cast<std::size_t>(count) + 1]);
+    for (int i = 1; i <= count; ++i) copy[i] = table[i];
+    return copy;
+}
+
+// The same camp in tables of its own, for the plain walk.
+CampTables copyOf(const CampTables& tables) {
+    CampTables copy;
+    copy.numberOfCampers = tables.numberOfCampers;
+    copy.numberOfTrackA = tables.numberOfTrackA;
+    copy.numberOfTrackB = tables.numberOfTrackB;
+    copy.campers = copyOf(tables.campers, tables.numberOfCampers);
+    copy.trackAs = copyOf(tables.trackAs, tables.numberOfTrackA);
+    copy.trackBs = copyOf(tables.trackBs, tables.numberOfTrackB);
+    return copy;
 }
 
 Camp randomCamp(std::mt19937& random) {
@@ -125,14 +152,15 @@ struct Snapshot {
     }
 };
 
-Snapshot snapshotOf(camper* campers, track* trackAs, track* trackBs) {
+Snapshot snapshotOf(const CampTables& tables) {
     Snapshot s;
-    for (int c = 1; c <= numberOfCampers; ++c) {
-        s.tracks.push_back(campers[c].currentTrackA() + "/" + campers[c].currentTrackB());
-        s.points.push_back(campers[c].trackAPoints() * 10 + campers[c].trackBPoints());
+    for (int c = 1; c <= tables.numberOfCampers; ++c) {
+        const camper& k = tables.campers[c];
+        s.tracks.push_back(k.currentTrackA() + "/" + k.currentTrackB());
+        s.points.push_back(k.trackAPoints() * 10 + k.trackBPoints());
     }
-    s.countsA = countsOf(trackAs, numberOfTrackA);
-    s.countsB = countsOf(trackBs, numberOfTrackB);
+    s.countsA = countsOf(tables.trackAs.get(), tables.numberOfTrackA);
+    s.countsB = countsOf(tables.trackBs.get(), tables.numberOfTrackB);
     return s;
 }
 
@@ -142,26 +170,23 @@ TEST_F(SortRoundsWalk, EveryRoundLeavesWhatThePlainWalkLeaves) {
     std::mt19937 random(20240601);
     for (int camp = 0; camp < 400; ++camp) {
         resetRunState();
-        buildCamp(randomCamp(random));
+        buildCamp(tables, randomCamp(random));
         // Some campers start further down their lists, as in a second round.
-        for (int c = 1; c <= numberOfCampers; ++c) {
-            if (random() % 3 == 0) campers[c].bumpTrackB(static_cast<int>(random() % 4));
+        for (int c = 1; c <= tables.numberOfCampers; ++c) {
+            if (random() % 3 == 0) tables.campers[c].bumpTrackB(static_cast<int>(random() % 4));
         }
-        std::vector<camper> walkCampers(campers.get(), campers.get() + numberOfCampers + 1);
-        std::vector<track> walkAs(trackAs.get(), trackAs.get() + numberOfTrackA + 1);
-        std::vector<track> walkBs(trackBs.get(), trackBs.get() + numberOfTrackB + 1);
-        tracksUpdate(campers.get(), trackAs.get(), trackBs.get());
-        tracksUpdate(walkCampers.data(), walkAs.data(), walkBs.data());
+        CampTables walk = copyOf(tables);
+        tracksUpdate(tables);
+        tracksUpdate(walk);
         for (int round = 0; round < 4; ++round) {
             if (round % 2 == 0) {
-                sortTrackA(campers.get(), trackAs.get(), trackBs.get());
-                walkTrackA(walkCampers.data(), walkAs.data());
+                sortTrackA(tables);
+                walkTrackA(walk, window);
             } else {
-                sortTrackB(campers.get(), trackAs.get(), trackBs.get());
-                walkTrackB(walkCampers.data(), walkBs.data());
+                sortTrackB(tables);
+                walkTrackB(walk, window);
             }
-            ASSERT_TRUE(snapshotOf(campers.get(), trackAs.get(), trackBs.get()) ==
-                        snapshotOf(walkCampers.data(), walkAs.data(), walkBs.data()))
+            ASSERT_TRUE(snapshotOf(tables) == snapshotOf(walk))
                 << "camp " << camp << ", round " << round + 1;
         }
         EXPECT_EQ(takeReport(), "");

@@ -23,25 +23,24 @@ protected:
         camp.trackBs = {{"X", 0, 5}, {"Y", 0, 5}};
         camp.campers = {{"Ann", "X", "Y", "P", "Q", "R"}, {"Ben", "Y", "X", "P", "Q", "R"}};
         camp.adults = 1;
-        buildCamp(camp);
-        checkSuccess = true;
+        buildCamp(tables, camp);
     }
 
     SortOutcome run() {
         FlushFn flush = [this](bool replace) {
-            events.push_back((replace ? "replace:" : "") + drainReport());
+            events.push_back((replace ? "replace:" : "") + drainReport(window));
         };
         BellFn bell = [this] {
             events.push_back("bell");
             bufferAtBell = window.str();
         };
-        return sortRun(flush, bell);
+        return sortRun(state, flush, bell);
     }
 
     void expectTablesReleased() {
-        EXPECT_FALSE(checkSuccess);
-        EXPECT_FALSE(campers || adults || trackAs || trackBs || canceledTrackAs ||
-                     canceledTrackBs);
+        EXPECT_FALSE(state.checkSuccess());
+        EXPECT_FALSE(tables.campers || tables.adults || tables.trackAs || tables.trackBs ||
+                     tables.canceledTrackAs || tables.canceledTrackBs);
     }
 
     std::vector<std::string> events;
@@ -51,7 +50,7 @@ protected:
 
 TEST_F(SortRun, FlushesEachStepInOrderAndWritesTheGrid) {
     buildCheckedCamp();
-    outputFile = dir.path() + "/sorted.csv";
+    state.outputFile = dir.path() + "/sorted.csv";
 
     EXPECT_EQ(run(), SortOutcome::Written);
 
@@ -74,7 +73,7 @@ TEST_F(SortRun, FlushesEachStepInOrderAndWritesTheGrid) {
         "",
     };
     EXPECT_EQ(events, expected);
-    EXPECT_EQ(readFile(outputFile),
+    EXPECT_EQ(readFile(state.outputFile),
               "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,"
               "Choice 5,Track A,Track B,Happy Number"
               "\nAnn,F,7,Grace,Smith,X,Y,P,Q,R,Y,X,1"
@@ -84,18 +83,19 @@ TEST_F(SortRun, FlushesEachStepInOrderAndWritesTheGrid) {
 }
 
 TEST_F(SortRun, DoesNothingWithoutAPassingCheck) {
+    // A click that arrives after the sort it would start has used up the check.
     buildCheckedCamp();
-    checkSuccess = false;
-    outputFile = dir.path() + "/sorted.csv";
+    state.outputFile = dir.path() + "/sorted.csv";
+    ASSERT_EQ(run(), SortOutcome::Written);
+    events.clear();
+    fs::remove(state.outputFile);
     window << "earlier text";
 
     EXPECT_EQ(run(), SortOutcome::NotRun);
 
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(window.str(), "earlier text");
-    EXPECT_TRUE(campers && adults && trackAs && trackBs && canceledTrackAs && canceledTrackBs);
-    EXPECT_EQ(campers[1].currentTrackA(), "X");
-    EXPECT_FALSE(fs::exists(outputFile));
+    EXPECT_FALSE(fs::exists(state.outputFile));
 }
 
 TEST_F(SortRun, FailedWriteRingsTheBellAfterTheClosingLineAndStillReleases) {
@@ -113,7 +113,7 @@ TEST_F(SortRun, FailedWriteRingsTheBellAfterTheClosingLineAndStillReleases) {
         resetRunState();
         events.clear();
         buildCheckedCamp();
-        outputFile = c.destination;
+        state.outputFile = c.destination;
 
         EXPECT_EQ(run(), SortOutcome::WriteFailed);
 

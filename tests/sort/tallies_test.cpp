@@ -1,5 +1,8 @@
 #include "sort/tallies.h"
 
+#include "reference_tallies.h"
+#include "sort/slot_index.h"
+
 #include "camp_tables.h"
 #include "test_support.h"
 
@@ -22,28 +25,30 @@ TEST_F(Tallies, RecountMatchesCurrentTracksIgnoringLetterCaseOnly) {
     camp.trackAs = {{"Archery", 0, 9}, {"Drama", 0, 9}, {"ARCHERY", 0, 9}};
     camp.trackBs = {{"Soccer", 0, 9}, {"Drama", 0, 9}};
     camp.canceledTrackAs = {{"Archery", 0, 9}};
-    buildCamp(camp);
-    trackAs[2].hasThisMany(40);  // old counts are replaced, not added to
-    canceledTrackAs[1].hasThisMany(7);
-    campers[5].bumpTrackB(3);    // Eve: current Track B is now "blank"
+    buildCamp(tables, camp);
+    tables.trackAs[2].hasThisMany(40);  // old counts are replaced, not added to
+    tables.canceledTrackAs[1].hasThisMany(7);
+    tables.campers[5].bumpTrackB(3);    // Eve: current Track B is now "blank"
 
-    tracksUpdate(campers.get(), trackAs.get(), trackBs.get());
+    tracksUpdate(tables);
 
-    EXPECT_EQ(countsOf(trackAs.get(), 3), (std::vector<int>{1, 1, 1}));  // listed twice: both
-    EXPECT_EQ(countsOf(trackBs.get(), 2), (std::vector<int>{1, 0}));
-    EXPECT_EQ(canceledTrackAs[1].currentCount(), 7);
+    EXPECT_EQ(countsOf(tables.trackAs.get(), 3),
+              (std::vector<int>{1, 1, 1}));  // listed twice: both
+    EXPECT_EQ(countsOf(tables.trackBs.get(), 2), (std::vector<int>{1, 0}));
+    EXPECT_EQ(tables.canceledTrackAs[1].currentCount(), 7);
 }
 
 TEST_F(Tallies, RecountWithoutCampersEmptiesEveryTrack) {
-    buildCamp(tracksOnly({{"Archery", 2, 9}}, {{"Soccer", 2, 9}}));
-    trackAs[1].hasThisMany(5);
-    trackBs[1].hasThisMany(-3);
-    tracksUpdate(campers.get(), trackAs.get(), trackBs.get());
-    EXPECT_EQ(trackAs[1].currentCount(), 0);
-    EXPECT_EQ(trackBs[1].currentCount(), 0);
+    buildCamp(tables, tracksOnly({{"Archery", 2, 9}}, {{"Soccer", 2, 9}}));
+    tables.trackAs[1].hasThisMany(5);
+    tables.trackBs[1].hasThisMany(-3);
+    tracksUpdate(tables);
+    EXPECT_EQ(tables.trackAs[1].currentCount(), 0);
+    EXPECT_EQ(tables.trackBs[1].currentCount(), 0);
 }
 
 // Track A: Archery, Drama, archery (one name listed twice), counts 3, 3, 3.
+// The slot index's move must shift exactly what the plain walk shifts.
 TEST_F(Tallies, MoveShiftsOneCampersPlaceOnEveryMatchingEntry) {
     struct Case {
         std::string slot, from, to;
@@ -59,51 +64,67 @@ TEST_F(Tallies, MoveShiftsOneCampersPlaceOnEveryMatchingEntry) {
     };
     for (const Case& c : cases) {
         resetRunState();
-        buildCamp(tracksOnly({{"Archery", 0, 9}, {"Drama", 0, 9}, {"archery", 0, 9}}, {}));
-        for (int i = 1; i <= 3; ++i) trackAs[i].hasThisMany(3);
-        tracksMove(c.slot, c.from, c.to, trackAs.get());
-        EXPECT_EQ(countsOf(trackAs.get(), 3), c.counts)
+        buildCamp(tables, tracksOnly({{"Archery", 0, 9}, {"Drama", 0, 9}, {"archery", 0, 9}}, {}));
+        for (int i = 1; i <= 3; ++i) tables.trackAs[i].hasThisMany(3);
+        tracksMove(c.slot, c.from, c.to, tables.trackAs.get(), tables);
+        EXPECT_EQ(countsOf(tables.trackAs.get(), 3), c.counts)
             << c.slot << " " << c.from << " -> " << c.to;
+        if (c.slot != "A") continue;
+        for (int i = 1; i <= 3; ++i) tables.trackAs[i].hasThisMany(3);
+        SlotIndex slot(tables.trackAs.get(), tables.numberOfTrackA);
+        slot.move(slot.keyOf(c.from), slot.keyOf(c.to));
+        EXPECT_EQ(countsOf(tables.trackAs.get(), 3), c.counts) << c.from << " -> " << c.to;
     }
 }
 
 TEST_F(Tallies, MoveHasNoFloor) {
-    buildCamp(tracksOnly({{"Archery", 0, 9}}, {}));
-    tracksMove("A", "Archery", "blank", trackAs.get());
-    EXPECT_EQ(trackAs[1].currentCount(), -1);
+    buildCamp(tables, tracksOnly({{"Archery", 0, 9}}, {}));
+    tracksMove("A", "Archery", "blank", tables.trackAs.get(), tables);
+    EXPECT_EQ(tables.trackAs[1].currentCount(), -1);
+    SlotIndex slot(tables.trackAs.get(), tables.numberOfTrackA);
+    slot.move(slot.keyOf("Archery"), slot.keyOf("blank"));
+    EXPECT_EQ(tables.trackAs[1].currentCount(), -2);
 }
 
 TEST_F(Tallies, BuffersAnswerFromTheFirstMatchingEntry) {
     // Archery: min 5, max 10, count 5; Crowd: min 5, max 10, count 12;
     // Crowd listed again with other bounds, which the queries never reach.
-    buildCamp(tracksOnly({{"Archery", 5, 10}, {"Crowd", 5, 10}, {"crowd", 0, 99}},
+    buildCamp(tables, tracksOnly({{"Archery", 5, 10}, {"Crowd", 5, 10}, {"crowd", 0, 99}},
                          {{"Soccer", 2, 4}}));
-    trackAs[1].hasThisMany(5);
-    trackAs[2].hasThisMany(12);
-    trackAs[3].hasThisMany(0);
-    trackBs[1].hasThisMany(1);
+    tables.trackAs[1].hasThisMany(5);
+    tables.trackAs[2].hasThisMany(12);
+    tables.trackAs[3].hasThisMany(0);
+    tables.trackBs[1].hasThisMany(1);
     struct Case {
         std::string name, slot;
         track* table;
         int removal, addition;
         bool misuse;
     } cases[] = {
-        {"Archery", "A", trackAs.get(), 0, 5, false},
-        {"aRCHERY", "A", trackAs.get(), 0, 5, false},
-        {"CROWD", "A", trackAs.get(), 7, -2, false},
-        {"Soccer", "B", trackBs.get(), -1, 3, false},
-        {"blank", "A", trackAs.get(), 1, 0, false},
-        {"Archery ", "A", trackAs.get(), 1, 0, false},
-        {"Soccer", "A", trackAs.get(), 1, 0, false},  // a track of the other slot
-        {"Archery", "a", trackAs.get(), 1, 0, true},
-        {"Archery", "AB", trackAs.get(), 1, 0, true},
-        {"Soccer", "b", trackBs.get(), 1, 0, true},
+        {"Archery", "A", tables.trackAs.get(), 0, 5, false},
+        {"aRCHERY", "A", tables.trackAs.get(), 0, 5, false},
+        {"CROWD", "A", tables.trackAs.get(), 7, -2, false},
+        {"Soccer", "B", tables.trackBs.get(), -1, 3, false},
+        {"blank", "A", tables.trackAs.get(), 1, 0, false},
+        {"Archery ", "A", tables.trackAs.get(), 1, 0, false},
+        {"Soccer", "A", tables.trackAs.get(), 1, 0, false},  // a track of the other slot
+        {"Archery", "a", tables.trackAs.get(), 1, 0, true},
+        {"Archery", "AB", tables.trackAs.get(), 1, 0, true},
+        {"Soccer", "b", tables.trackBs.get(), 1, 0, true},
     };
+    SlotIndex slotA(tables.trackAs.get(), tables.numberOfTrackA);
+    SlotIndex slotB(tables.trackBs.get(), tables.numberOfTrackB);
     for (const Case& c : cases) {
-        EXPECT_EQ(checkRemovalBuffer(c.name, c.slot, c.table), c.removal) << c.name << c.slot;
+        EXPECT_EQ(checkRemovalBuffer(c.name, c.slot, c.table, tables), c.removal)
+            << c.name << c.slot;
         EXPECT_EQ(takeReport(), "") << "removal never reports: " << c.slot;
-        EXPECT_EQ(checkAdditionBuffer(c.name, c.slot, c.table), c.addition) << c.name << c.slot;
+        EXPECT_EQ(checkAdditionBuffer(c.name, c.slot, c.table, tables, window), c.addition)
+            << c.name << c.slot;
         EXPECT_EQ(takeReport(), c.misuse ? kMisuse : "") << c.name << c.slot;
+        if (c.misuse) continue;
+        SlotIndex& slot = c.slot == "A" ? slotA : slotB;
+        EXPECT_EQ(slot.removalBuffer(slot.keyOf(c.name)), c.removal) << c.name << c.slot;
+        EXPECT_EQ(slot.additionBuffer(slot.keyOf(c.name)), c.addition) << c.name << c.slot;
     }
 }
 

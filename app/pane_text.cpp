@@ -1,3 +1,0 @@
-#include "app/pane_text.h"
-
-wxString paneText;
