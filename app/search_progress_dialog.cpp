@@ -31,6 +31,13 @@ SearchProgressDialog::SearchProgressDialog(wxWindow* parent, std::atomic<bool>& 
     CentreOnParent();
 
     Bind(wxEVT_TIMER, &SearchProgressDialog::onTick, this);
+    // Closing it from the window manager means the same as Stop; it stays
+    // until the search has ended.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (event.CanVeto()) event.Veto();
+        wxCommandEvent stop;
+        onStop(stop);
+    });
     stop_->Bind(wxEVT_BUTTON, &SearchProgressDialog::onStop, this);
     ticks_.Start(kTickMs);
 }
