@@ -12,7 +12,7 @@
 
 #include "app/grid_filters.h"
 #include "app/grid_picker.h"
-#include "app/picture_lookup.h"
+#include "app/install_paths.h"
 #include "app/welcome_text.h"
 
 wxIMPLEMENT_CLASS(MULVOToolkit, wxFrame);

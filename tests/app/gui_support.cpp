@@ -12,7 +12,7 @@
 
 #include "app/bell.h"
 #include "app/mulvotoolkitapp.h"
-#include "app/picture_lookup.h"
+#include "app/install_paths.h"
 
 namespace fs = std::filesystem;
 

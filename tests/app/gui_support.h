@@ -8,7 +8,7 @@
 #include <wx/string.h>
 
 #include "app/mulvotoolkit.h"
-#include "app/picture_lookup.h"
+#include "app/install_paths.h"
 #include "test_support.h"
 
 // The error log's messages (errors, warnings, plain messages) since the

@@ -1,5 +1,7 @@
 // Start-up: the window the application opens, its layout and its pictures.
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <wx/checkbox.h>
 #include <wx/statbmp.h>
@@ -12,6 +14,14 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string welcome(const std::string& instructions) {
+    return "Welcome to MULVO Toolkit Version 1.0!\n\nTo get started, select your three input "
+           "grids. Menu options will be made available as they become appropriate.\n\nFor "
+           "more detailed instructions please visit " + instructions +
+           "\n\nThank you for your help in improving this program. Report any bugs to "
+           MULVO_BUG_EMAIL "\n\n- " MULVO_SIGNATURE;
+}
 
 bool mentions(const std::vector<wxString>& messages, const wxString& text) {
     for (const wxString& message : messages) {
@@ -50,18 +60,28 @@ TEST_F(StartupTest, OpensOneFixedSizeWindowFittedToItsLayout) {
 }
 
 TEST_F(StartupTest, ShowsTheWelcomeTextOnPaleYellow) {
-    EXPECT_EQ(shownText(),
-              "Welcome to MULVO Toolkit Version 1.0!\n\nTo get started, select your three input "
-              "grids. Menu options will be made available as they become appropriate.\n\nFor "
-              "more detailed instructions please visit " MULVO_WEB_ADDRESS
-              "\n\nThank you for your help in improving this program. Report any bugs to "
-              MULVO_BUG_EMAIL "\n\n- " MULVO_SIGNATURE);
-
+    EXPECT_EQ(shownText(), welcome(std::string(MULVO_WEB_ADDRESS).empty() ? MULVO_GUIDE_ADDRESS
+                                                                          : MULVO_WEB_ADDRESS));
     auto* pane = wxDynamicCast(control(ID_TEXTCTRL), wxTextCtrl);
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->IsMultiLine());
     EXPECT_FALSE(pane->IsEditable());
     EXPECT_EQ(pane->GetBackgroundColour(), wxColour(255, 255, 128));
+}
+
+// Installed under any prefix, the welcome text names the guide installed
+// beside the program, unless the build names a page of its own.
+TEST_F(StartupTest, PointsToTheInstalledUserGuide) {
+    TempDir tree;
+    const std::string prefix = tree.path() + "/prefix";
+    fs::create_directories(prefix + "/" MULVO_LIBEXEC_DIR);
+    fs::create_directories(prefix + "/" MULVO_GUIDE_DIR);
+    std::ofstream(prefix + "/" MULVO_GUIDE_DIR "/README.md") << "# MULVO Toolkit\n";
+    pretendProgramIs(prefix + "/" MULVO_LIBEXEC_DIR "/mulvo-toolkit");
+    reopenIn(workDir_.path());
+    const std::string guide = "file://" + prefix + "/" MULVO_GUIDE_DIR "/README.md";
+    EXPECT_EQ(shownText(), welcome(std::string(MULVO_WEB_ADDRESS).empty() ? guide
+                                                                          : MULVO_WEB_ADDRESS));
 }
 
 TEST_F(StartupTest, LabelsTheGroupsAndButtonsAndGivesTheirToolTips) {
