@@ -30,7 +30,9 @@ protected:
     void UpdatePathFromDialog(wxDialog* dialog) override {
         auto* files = wxStaticCast(dialog, wxFileDialog);
         m_path = files->GetPath();
-        if (m_pickerStyle & wxFLP_SAVE) m_path = withOutputExtension(m_path, files->GetFilterIndex());
+        if (m_pickerStyle & wxFLP_SAVE) {
+            m_path = withOutputExtension(m_path, files->GetFilterIndex());
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 // The pickers' file dialogs: their filters as the file chooser applies
 // them, the folder they open in, and the extension a destination gets.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 namespace {
 
 const int kInputPickers[] = {ID_TRACKAFILEBUTTON, ID_TRACKBFILEBUTTON, ID_PARTICIPANTFILEBUTTON};
+const int kAllPickers[] = {ID_TRACKAFILEBUTTON, ID_TRACKBFILEBUTTON, ID_PARTICIPANTFILEBUTTON,
+                           ID_FILECTRL};
 
 // What the file chooser shows under one of its filters.
 struct ShownFilter {
@@ -130,7 +133,8 @@ TEST_F(FileDialogsTest, OutputDialogOffersCsvThenAnExcelWorkbook) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->HasFlag(wxFD_SAVE) && dialog->HasFlag(wxFD_OVERWRITE_PROMPT));
     std::vector<ShownFilter> filters = filtersOf(*dialog);
-    ASSERT_EQ(namesOf(filters), (std::vector<std::string>{"CSV (*.csv)", "Excel workbook (*.xlsx)"}));
+    ASSERT_EQ(namesOf(filters),
+              (std::vector<std::string>{"CSV (*.csv)", "Excel workbook (*.xlsx)"}));
     EXPECT_TRUE(filters[0].shows("SORTED.CSV"));
     EXPECT_FALSE(filters[0].shows("sorted.xlsx"));
     EXPECT_TRUE(filters[1].shows("Results.XLSX"));
@@ -183,15 +187,16 @@ TEST_F(FileDialogsTest, DestinationTypedIntoTheFieldIsACsvGrid) {
 // A new start is a new settings object over the same settings file.
 TEST_F(FileDialogsTest, EveryDialogStartsInTheLastGridsFolderAcrossRuns) {
     TempDir campFolder;
-    const std::string grid = campFolder.write("PARTICIPANTS.CSV", readFile(appFixture("participants.csv")));
+    const std::string grid =
+        campFolder.write("PARTICIPANTS.CSV", readFile(appFixture("participants.csv")));
     choose(ID_PARTICIPANTFILEBUTTON, grid);
-    for (int id : {ID_TRACKAFILEBUTTON, ID_TRACKBFILEBUTTON, ID_PARTICIPANTFILEBUTTON, ID_FILECTRL}) {
+    for (int id : kAllPickers) {
         EXPECT_EQ(dialogOf(id)->GetDirectory().utf8_string(), campFolder.path()) << id;
     }
 
     restartSettings();
     reopenIn(workDir_.path());
-    for (int id : {ID_TRACKAFILEBUTTON, ID_TRACKBFILEBUTTON, ID_PARTICIPANTFILEBUTTON, ID_FILECTRL}) {
+    for (int id : kAllPickers) {
         EXPECT_EQ(dialogOf(id)->GetDirectory().utf8_string(), campFolder.path()) << id;
     }
 

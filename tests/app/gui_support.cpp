@@ -4,15 +4,15 @@
 
 #include <wx/checkbox.h>
 #include <wx/config.h>
-#include <wx/fileconf.h>
 #include <wx/debug.h>
+#include <wx/fileconf.h>
 #include <wx/filepicker.h>
 #include <wx/log.h>
 #include <wx/textctrl.h>
 
 #include "app/bell.h"
-#include "app/mulvotoolkitapp.h"
 #include "app/install_paths.h"
+#include "app/mulvotoolkitapp.h"
 
 namespace fs = std::filesystem;
 
