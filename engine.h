@@ -14,17 +14,21 @@
 using FlushFn = std::function<void(bool replace)>;
 using BellFn = std::function<void()>;
 
-enum class CheckOutcome { CensusFailed, MisreadGrids, BlankLines, DataErrors, Passed };
+// Aborted: memory ran out or a stage gave up; the report says which.
+enum class CheckOutcome { CensusFailed, MisreadGrids, BlankLines, DataErrors, Passed, Aborted };
 
 // "Check Data for Errors": reads the three grids once, and holds the loaded
-// tables in the run state only when the check passes.
+// tables in the run state only when the check passes. The grids that could
+// not be opened are in unreadGrids.
 CheckOutcome checkRun(RunState& state, const FlushFn& flush, const BellFn& bell);
 
-enum class SortOutcome { NotRun, Written, WriteFailed };
+// DestinationIsInput: the output grid would have replaced an input grid;
+// Aborted: memory ran out or a stage gave up. Neither writes anything.
+enum class SortOutcome { NotRun, Written, WriteFailed, DestinationIsInput, Aborted };
 
 // "Sort and Write to Output Grid Destination": takes the tables of the last
 // passing check, so it does nothing unless a check has passed since the
-// last sort.
+// last sort. When no output grid was written, unwrittenOutput says why.
 SortOutcome sortRun(RunState& state, const FlushFn& flush, const BellFn& bell);
 
 #endif

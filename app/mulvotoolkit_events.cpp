@@ -7,6 +7,7 @@
 
 #include "app/bell.h"
 #include "app/grid_filters.h"
+#include "app/problem_box.h"
 #include "app/search_progress_dialog.h"
 #include "app/worker_run.h"
 
@@ -111,6 +112,12 @@ void MULVOToolkit::OnSortdataClick(wxCommandEvent&) {
     runInBackground([this](const FlushFn& flush, const BellFn& bell) {
         sortRun(state_, flush, bell);
     }, search);
+    // The report's last lines say that nothing was written; this says why,
+    // once they are in the pane.
+    if (state_.unwrittenOutput) {
+        std::string sentence = decodeReportText(cannotWriteSentence(*state_.unwrittenOutput));
+        showProblem(this, wxString::FromUTF8(sentence));
+    }
 }
 
 void MULVOToolkit::runInBackground(const Run& run, bool search) {

@@ -8,21 +8,35 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "camp_generator.h"
 #include "camp_results.h"
+#include "workbook_bench.h"
 #include "engine.h"
 
 namespace {
 
 struct BenchCamp {
     CampShape shape;
-    int iterations;  // 0: let the library decide
+    int iterations;              // 0: let the library decide
+    int trailingEmptyLines = 0;  // after the participant grid's last row
 };
+
+// A spreadsheet export whose range ran on to the sheet's last rows.
+constexpr int kManyEmptyLines = 5000000;
 
 const std::vector<BenchCamp> kCamps = {
     {{1000, 20, 0, 1}, 0},
@@ -30,6 +44,8 @@ const std::vector<BenchCamp> kCamps = {
     {{100000, 1000, 0, 3}, 1},
     // Tracks offered in one slot only: the best sort's exact fallback.
     {{500, 20, 4, 4}, 0},
+    // Its empty lines must cost neither time nor table entries.
+    {{1000, 20, 0, 1}, 0, kManyEmptyLines},
 };
 
 std::string tempFolder;
@@ -100,7 +116,8 @@ void registerCamp(std::size_t index) {
     const BenchCamp& camp = kCamps[index];
     std::string name = std::to_string(camp.shape.participants) + "x" +
                        std::to_string(camp.shape.tracksPerSlot) +
-                       (camp.shape.slotOnlyTracks ? "_slot_only" : "");
+                       (camp.shape.slotOnlyTracks ? "_slot_only" : "") +
+                       (camp.trailingEmptyLines ? "_empty_lines" : "");
     struct Run { const char* label; Method method; };
     for (Run run : {Run{"check/", Method::CheckOnly}, Run{"check+sort/", Method::SortRounds},
                     Run{"check+best/", Method::Best}}) {
@@ -109,6 +126,61 @@ void registerCamp(std::size_t index) {
             [index, run](benchmark::State& state) { runCamp(state, index, run.method); });
         bench->UseManualTime()->Unit(benchmark::kMillisecond);
         if (camp.iterations > 0) bench->Iterations(camp.iterations);
+    }
+}
+
+// Each camp in a folder of its own: camps of one shape share file names.
+CampFiles writeBenchCamp(const BenchCamp& camp, std::size_t index) {
+    std::string folder = tempFolder + "/" + std::to_string(index);
+    std::filesystem::create_directory(folder);
+    CampFiles files = writeCamp(camp.shape, folder);
+    if (camp.trailingEmptyLines > 0) {
+        std::ofstream(files.participants, std::ios::binary | std::ios::app)
+            << std::string(static_cast<std::size_t>(camp.trailingEmptyLines), '\n');
+    }
+    return files;
+}
+
+// The peak memory of a whole check as mulvo-sort runs it, in a process of
+// its own. The system counts the spawning process's own peak in it, so it
+// is measured before any camp has been checked here.
+long peakCheckKilobytes(const CampFiles& files) {
+    const std::string report = tempFolder + "/report.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, report.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    std::vector<std::string> args = {MULVO_SORT_BIN, "--track-a", files.trackA, "--track-b",
+                                     files.trackB, "--participants", files.participants};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    int spawned = posix_spawn(&child, MULVO_SORT_BIN, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    struct rusage usage;
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    return usage.ru_maxrss;
+}
+
+std::vector<std::pair<std::size_t, long>> peaks;  // camp index, kilobytes
+
+void measurePeakMemory() {
+    for (std::size_t i = 0; i < kCamps.size(); ++i) {
+        if (kCamps[i].trailingEmptyLines == 0) continue;
+        peaks.push_back({i, peakCheckKilobytes(campFiles[i])});
+    }
+}
+
+void printPeakMemory() {
+    for (const auto& [camp, kilobytes] : peaks) {
+        std::printf("\nPeak memory of mulvo-sort checking %s: %.1f MB (target: under 200 MB)\n",
+                    figures[camp].camp.c_str(), kilobytes / 1024.0);
     }
 }
 
@@ -122,18 +194,24 @@ int main(int argc, char** argv) {
     if (mkdtemp(pattern.data()) == nullptr) return 1;
     tempFolder = pattern;
     for (std::size_t i = 0; i < kCamps.size(); ++i) {
-        campFiles.push_back(writeCamp(kCamps[i].shape, tempFolder));
+        campFiles.push_back(writeBenchCamp(kCamps[i], i));
         CampFigures camp;
         camp.camp = std::to_string(kCamps[i].shape.participants) + " x " +
                     std::to_string(kCamps[i].shape.tracksPerSlot) +
-                    (kCamps[i].shape.slotOnlyTracks ? " (slot-only tracks)" : "");
+                    (kCamps[i].shape.slotOnlyTracks ? " (slot-only tracks)" : "") +
+                    (kCamps[i].trailingEmptyLines ? " (5,000,000 empty lines at the end)" : "");
         figures.push_back(camp);
         registerCamp(i);
     }
 
+    measurePeakMemory();
+    // 102,040 participants: 100,000 campers and the generator's 2% adults.
+    registerWorkbookBenchmark({102040, 1000, 0, 5}, tempFolder);
+
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printFiguresTable(figures);
+    printPeakMemory();
     std::filesystem::remove_all(tempFolder);
     return 0;
 }

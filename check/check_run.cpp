@@ -1,5 +1,8 @@
 #include "engine.h"
 
+#include <cstring>
+#include <utility>
+
 #include "check/grid_diagnostics.h"
 #include "check/sanitize_tracks.h"
 #include "input/camp_grids.h"
@@ -7,6 +10,7 @@
 #include "input/cleanup.h"
 #include "input/participant_loader.h"
 #include "input/track_loader.h"
+#include "model/run_failure.h"
 
 namespace {
 
@@ -49,12 +53,27 @@ CheckOutcome loadAndCheck(const CampGrids& grids, CampTables& tables, std::ostre
     return CheckOutcome::Passed;
 }
 
-}  // namespace
+void noteIfUnread(const GridSource& source, const GridText& grid,
+                  std::vector<FileProblem>& unread) {
+    if (!grid.opened) unread.push_back({source.path(), std::strerror(grid.error)});
+}
 
-CheckOutcome checkRun(RunState& state, const FlushFn& flush, const BellFn& bell) {
-    flush(true);
-    const CampGrids grids =
-        readCampGrids(state.participantFile, state.trackAfile, state.trackBfile);
+// Each grid read once; its blank end would only make table entries that
+// the clean-up drops again, so it is left out before anything is counted.
+CampGrids readGridsOf(RunState& state) {
+    CampGrids grids = readCampGrids(state.participantFile, state.trackAfile, state.trackBfile);
+    grids.participants = withoutBlankEnd(std::move(grids.participants));
+    grids.trackA = withoutBlankEnd(std::move(grids.trackA));
+    grids.trackB = withoutBlankEnd(std::move(grids.trackB));
+    state.unreadGrids.clear();
+    noteIfUnread(state.participantFile, grids.participants, state.unreadGrids);
+    noteIfUnread(state.trackAfile, grids.trackA, state.unreadGrids);
+    noteIfUnread(state.trackBfile, grids.trackB, state.unreadGrids);
+    return grids;
+}
+
+CheckOutcome checkGrids(RunState& state, const FlushFn& flush, const BellFn& bell) {
+    const CampGrids grids = readGridsOf(state);
     CampTables tables;
     int missingGrids = countStuff(grids, tables, state.window);
     flush(false);
@@ -74,6 +93,25 @@ CheckOutcome checkRun(RunState& state, const FlushFn& flush, const BellFn& bell)
         outcome = loadAndCheck(grids, tables, state.window, flush, bell);
         // Passing tables are the only ones the sort run ever sees.
         if (outcome == CheckOutcome::Passed) state.tables = std::move(tables);
+    }
+    return outcome;
+}
+
+}  // namespace
+
+CheckOutcome checkRun(RunState& state, const FlushFn& flush, const BellFn& bell) {
+    CheckOutcome outcome;
+    try {
+        flush(true);
+        outcome = checkGrids(state, flush, bell);
+    } catch (...) {
+        // The tables of this run went with the stack; none may stay behind.
+        RunFailure failure = describeCurrentException();
+        state.forgetCheck();
+        state.window.clear();
+        state.window << failure.sentence;
+        bell();
+        outcome = CheckOutcome::Aborted;
     }
     flush(false);
     return outcome;

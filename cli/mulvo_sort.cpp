@@ -2,9 +2,11 @@
 // same runs as the desktop program's two buttons.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "engine.h"
 
@@ -15,11 +17,12 @@ enum ExitStatus { kPassed = 0, kCheckFailed = 1, kUsage = 2, kWriteFailed = 3 };
 const char* kExitStatuses =
     "Exit status:\n"
     "  0  the check passed (and the output grid, when asked for, was written)\n"
-    "  1  the check failed: a grid could not be opened, a grid's rows would be\n"
-    "     misread, a grid holds an empty line, or the data check found errors\n"
-    "     (the report says which)\n"
+    "  1  the check failed: a grid could not be opened or is larger than 1 GB,\n"
+    "     a grid's rows would be misread, a grid holds an empty line, the data\n"
+    "     check found errors, or memory ran out (the report says which)\n"
     "  2  usage error\n"
-    "  3  the output grid could not be written\n";
+    "  3  the output grid was not written: it could not be, it is one of the\n"
+    "     input grids, or memory ran out (standard error says why)\n";
 
 struct Options {
     std::string trackA, trackB, participants, output;
@@ -34,6 +37,9 @@ public:
     void flush(bool replace) {
         std::string text = flushReport(state_, replace);
         std::fwrite(text.data(), 1, text.size(), stdout);
+        // Out before the output grid, which may be written to this very
+        // stream (--output /dev/stdout).
+        std::fflush(stdout);
         if (!text.empty()) lastChar_ = text.back();
     }
     void finish() {
@@ -62,11 +68,32 @@ int run(const Options& options) {
     if (checkRun(state, flush, noBell) != CheckOutcome::Passed) {
         status = kCheckFailed;
     } else if (!options.output.empty() &&
-               sortRun(state, flush, noBell) == SortOutcome::WriteFailed) {
+               sortRun(state, flush, noBell) != SortOutcome::Written) {
         status = kWriteFailed;
     }
     echo.finish();
+    // The report says that a grid was not found; this says why.
+    for (const FileProblem& grid : state.unreadGrids) {
+        std::cerr << "mulvo-sort: " << cannotReadSentence(grid) << "\n";
+    }
+    if (state.unwrittenOutput) {
+        std::cerr << "mulvo-sort: " << cannotWriteSentence(*state.unwrittenOutput) << "\n";
+    }
     return status;
+}
+
+// Unknown arguments come before anything missing: a misspelt option is the
+// reason the right one looks absent.
+int usageError(const CLI::App& app, const CLI::ParseError& error) {
+    if (app.remaining_size() > 0) {
+        // The error lists its arguments from last to first.
+        std::vector<std::string> unknown = app.remaining();
+        std::reverse(unknown.begin(), unknown.end());
+        app.exit(CLI::ExtrasError(app.get_name(), unknown));
+    } else {
+        app.exit(error);
+    }
+    return kUsage;
 }
 
 }  // namespace
@@ -85,23 +112,31 @@ int main(int argc, char** argv) {
     app.add_option("--participants", options.participants, "the participant grid (CSV)")
         ->required()->type_name("FILE");
     app.add_option("--output", options.output,
-                   "sort after a passing check and write the output grid to FILE")
+                   "sort after a passing check and write the output grid to FILE (a name "
+                   "ending in .xlsx gets the results workbook: the grid, rosters and a summary)")
         ->type_name("FILE");
     app.add_flag("--best", options.best,
                  "sort with the best assignment (fewest unmet minimums, maximums and "
-                 "choices, then the least total Happy Number) instead of the sort rounds");
+                 "choices, then the least total Happy Number) instead of the sort rounds; "
+                 "needs --output");
+    app.set_version_flag("--version", "mulvo-sort 1.0");
     app.footer(kExitStatuses);
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) {  // --help, --version
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
-        return kUsage;
+        return usageError(app, e);
     }
     if (options.output.empty() && app.count("--output") > 0) {
         std::cerr << "mulvo-sort: --output needs a file name\n";
+        return kUsage;
+    }
+    // Without a destination there is no sort, so the method would silently
+    // go unused.
+    if (options.best && app.count("--output") == 0) {
+        std::cerr << "mulvo-sort: --best needs --output\n";
         return kUsage;
     }
     return run(options);

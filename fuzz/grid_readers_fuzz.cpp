@@ -1,14 +1,20 @@
 // Feeds arbitrary bytes to the grid readers as the three grids and checks
-// what the check run relies on afterwards. The input holds the participant
-// grid, the Track A grid and the Track B grid separated by 0x1E bytes; a
-// grid left out repeats the one before it.
+// what the check run relies on afterwards; then runs the whole check run on
+// them and, when it passes, both sort runs (the sort rounds and the best
+// assignment), each up to its written output grid. The input holds the
+// participant grid, the Track A grid and the Track B grid separated by 0x1E
+// bytes; a grid left out repeats the one before it.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "check/grid_diagnostics.h"
+#include "engine.h"
 #include "input/camp_grids.h"
 #include "input/canceled_mark.h"
 #include "input/census.h"
@@ -112,6 +118,78 @@ std::string withCrLf(const std::string& grid) {
     return twin;
 }
 
+bool endsWith(const std::string& text, const std::string& ending) {
+    return text.size() >= ending.size() &&
+           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// A folder of the fuzzer's own for the output grids, removed at exit.
+class OutputFolder {
+public:
+    OutputFolder() {
+        path = (std::filesystem::temp_directory_path() / "mulvo-fuzz-XXXXXX").string();
+        require(::mkdtemp(path.data()) != nullptr);
+    }
+    ~OutputFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
+const std::string& outputFolder() {
+    static OutputFolder folder;
+    return folder.path;
+}
+
+const char* const kClosingLine =
+    "\n\xE2\x98\x85 DONE - PLEASE READ THE SUMMARY ABOVE AND CHECK FOR PROBLEMS \xE2\x98\x85\n";
+
+// The check run's outcome and report text, as the pane would show them.
+std::string checkReport(const std::vector<std::string>& bytes) {
+    RunState state;
+    state.participantFile = GridSource::fromBytes(bytes[0]);
+    state.trackAfile = GridSource::fromBytes(bytes[1]);
+    state.trackBfile = GridSource::fromBytes(bytes[2]);
+    FlushFn flush = [&state](bool replace) { flushReport(state, replace); };
+    CheckOutcome outcome = checkRun(state, flush, [] {});
+    return std::to_string(static_cast<int>(outcome)) + state.terminalOutput;
+}
+
+// Empty lines and comma-only rows after a grid's last line change no byte
+// of the report. (A grid ending in a lone CR would make a CR LF of it.)
+void requireBlankEndsChangeNothing(const std::vector<std::string>& bytes) {
+    std::vector<std::string> ended = bytes;
+    for (std::string& grid : ended) {
+        if (!grid.empty() && grid.back() == '\r') return;
+        grid += "\n\n,,,\r\n,,,,,,,,,,,,\n\n";
+    }
+    require(checkReport(ended) == checkReport(bytes));
+}
+
+// The check run as a button click starts it, then a sort with each method
+// on grids that pass: every run ends as the report says, and a passing
+// camp's output grid is written.
+void runCamp(const std::vector<std::string>& bytes) {
+    for (bool best : {false, true}) {
+        RunState state;
+        state.participantFile = GridSource::fromBytes(bytes[0]);
+        state.trackAfile = GridSource::fromBytes(bytes[1]);
+        state.trackBfile = GridSource::fromBytes(bytes[2]);
+        state.outputFile = outputFolder() + "/sorted.csv";
+        state.useBestAssignment = best;
+        FlushFn flush = [&state](bool replace) { flushReport(state, replace); };
+        BellFn bell = [] {};
+        CheckOutcome checked = checkRun(state, flush, bell);
+        require(checked != CheckOutcome::Aborted && checked != CheckOutcome::CensusFailed);
+        require(state.checkSuccess() == (checked == CheckOutcome::Passed));
+        if (!state.checkSuccess()) return;
+        require(sortRun(state, flush, bell) == SortOutcome::Written);
+        require(!state.checkSuccess() && endsWith(state.terminalOutput, kClosingLine));
+        require(std::filesystem::file_size(state.outputFile) > 0);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -122,5 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (input.find('\r') == std::string::npos) {
         require(readGrids({withCrLf(grids[0]), withCrLf(grids[1]), withCrLf(grids[2])}) == read);
     }
+    requireBlankEndsChangeNothing(grids);
+    runCamp(grids);
     return 0;
 }

@@ -11,13 +11,11 @@ namespace {
 // The census goes by lines: every line after the header is one row, an
 // empty line included.
 template <typename CountRow>
-bool countRows(const GridText& grid, CountRow countRow) {
-    if (!grid.opened) return false;
+void countRows(const GridText& grid, CountRow countRow) {
     GridReader reader(grid);
     std::string line;
     reader.skipLine();  // the header row: its titles are the organiser's own
     while (reader.readLine(line)) countRow(line);
-    return true;
 }
 
 // The third cell of a line, found by removing the text up to a comma twice;
@@ -33,8 +31,8 @@ std::string gradeCellOf(const std::string& line) {
     return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-bool countParticipants(const GridText& grid, CampTables& tables) {
-    return countRows(grid, [&](const std::string& line) {
+void countParticipants(const GridText& grid, CampTables& tables) {
+    countRows(grid, [&](const std::string& line) {
         if (isAdultMarker(gradeCellOf(line))) {
             ++tables.numberOfAdults;
         } else {
@@ -43,8 +41,8 @@ bool countParticipants(const GridText& grid, CampTables& tables) {
     });
 }
 
-bool countTrackGrid(const GridText& grid, int& open, int& canceled) {
-    return countRows(grid, [&](const std::string& line) {
+void countTrackGrid(const GridText& grid, int& open, int& canceled) {
+    countRows(grid, [&](const std::string& line) {
         if (holdsCanceledMark(nameCellOf(line))) {
             ++canceled;
         } else {
@@ -53,25 +51,42 @@ bool countTrackGrid(const GridText& grid, int& open, int& canceled) {
     });
 }
 
+// In place of the grid's census when it cannot be counted. A grid too
+// large to hold is named in the same order as one that could not be opened.
+bool reportUnusable(const GridText& grid, const char* file, std::ostream& window) {
+    if (!grid.opened) {
+        window << "Oh snap! Couldn't find the " << file << ". Fail.\n";
+        return true;
+    }
+    if (grid.tooLarge) {
+        window << "Oh snap! The " << file << " is larger than 1 GB. Fail.\n";
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int countStuff(const CampGrids& grids, CampTables& tables, std::ostream& window) {
     tables.numberOfTrackA = tables.numberOfTrackB = 0;
     tables.numberOfCanceledTrackA = tables.numberOfCanceledTrackB = 0;
     tables.numberOfCampers = tables.numberOfAdults = 0;
-    int missing = 0;
+    int unusable = 0;
 
-    if (!countParticipants(grids.participants, tables)) {
-        window << "Oh snap! Couldn't find the campers file. Fail.\n";
-        ++missing;
+    if (reportUnusable(grids.participants, "campers file", window)) {
+        ++unusable;
+    } else {
+        countParticipants(grids.participants, tables);
     }
-    if (!countTrackGrid(grids.trackA, tables.numberOfTrackA, tables.numberOfCanceledTrackA)) {
-        window << "Oh snap! Couldn't find the track A file. Fail.\n";
-        ++missing;
+    if (reportUnusable(grids.trackA, "track A file", window)) {
+        ++unusable;
+    } else {
+        countTrackGrid(grids.trackA, tables.numberOfTrackA, tables.numberOfCanceledTrackA);
     }
-    if (!countTrackGrid(grids.trackB, tables.numberOfTrackB, tables.numberOfCanceledTrackB)) {
-        window << "Oh snap! Couldn't find the track B file. Fail.\n";
-        ++missing;
+    if (reportUnusable(grids.trackB, "track B file", window)) {
+        ++unusable;
+    } else {
+        countTrackGrid(grids.trackB, tables.numberOfTrackB, tables.numberOfCanceledTrackB);
     }
-    return missing;
+    return unusable;
 }

@@ -2,11 +2,14 @@
 #define MULVO_MODEL_RUN_STATE_H
 
 #include <atomic>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "input/grid_source.h"
 #include "model/camp_tables.h"
+#include "model/file_problem.h"
 
 // Everything one check-and-sort cycle carries from stage to stage. The
 // front end owns one value and hands it to the runs; the runs hand each
@@ -22,6 +25,12 @@ struct RunState {
     GridSource trackBfile;
     GridSource participantFile;
     std::string outputFile;
+
+    // The grids the last check run could not open, in the order participant
+    // grid, Track A grid, Track B grid; and why the last sort run wrote no
+    // output grid, if it did not.
+    std::vector<FileProblem> unreadGrids;
+    std::optional<FileProblem> unwrittenOutput;
 
     // The report pane's whole text, UTF-8.
     std::string terminalOutput;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the grid readers for a number of seconds (default 20).
+# Fuzzes the grid readers and the whole check and sort runs for a number of
+# seconds (default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}

@@ -12,9 +12,10 @@ run_packages=(
   libcli11-dev
   liblemon-dev coinor-libcbc-dev zlib1g-dev
   librsvg2-bin
+  libxlsxwriter-dev
 )
 test_packages=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libzip-dev libexpat1-dev
   xvfb xauth
   clang libclang-rt-14-dev
   libgtk-3-dev

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include <CbcEventHandler.hpp>
@@ -10,6 +11,7 @@
 #include <CglClique.hpp>
 #include <CglGomory.hpp>
 #include <CglProbing.hpp>
+#include <CoinError.hpp>
 #include <CoinPackedMatrix.hpp>
 #include <OsiClpSolverInterface.hpp>
 
@@ -266,9 +268,7 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-}  // namespace
-
-ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long long knownBound,
+ExactResult solveWithCbc(const CampOptions& camp, const Assignment& seed, long long knownBound,
                          double seconds) {
     const auto start = std::chrono::steady_clock::now();
     ExactResult result{seed, false, knownBound};
@@ -320,4 +320,18 @@ ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long l
     }
     settle(bound, best, result);
     return result;
+}
+
+}  // namespace
+
+ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long long knownBound,
+                         double seconds) {
+    try {
+        return solveWithCbc(camp, seed, knownBound, seconds);
+    } catch (const CoinError& e) {
+        // CBC's errors are no std::exception; this way the sort run can end
+        // with a sentence that names what failed.
+        throw std::runtime_error("the solver failed in " + e.className() + "::" +
+                                 e.methodName() + ": " + e.message());
+    }
 }

@@ -15,6 +15,8 @@ struct ExactResult {
 // choice per camper, slot and name, and slack for every unmet requirement.
 // Starts from `seed` (a valid assignment), stops early once it reaches
 // `knownBound`, and gives up proving after `seconds`, keeping the best found.
+// Should CBC itself fail, its error comes out as a std::runtime_error that
+// names it, for the sort run to report.
 ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long long knownBound,
                          double seconds);
 

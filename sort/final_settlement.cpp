@@ -1,11 +1,13 @@
 #include "sort/final_settlement.h"
 
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "model/compare.h"
 #include "model/report_marks.h"
 #include "model/track_index.h"
+#include "model/wrapping_arithmetic.h"
 #include "sort/slot_index.h"
 
 namespace {
@@ -22,7 +24,8 @@ int reportSlotCounts(const std::string& letter, const track* tracks, int entries
             window << " - " << letter << " still has " << h << " too many campers.\n";
             ++outOfBounds;
         } else if (h < 0) {
-            window << " - " << letter << " still has " << -h << " too few campers.\n";
+            window << " - " << letter << " still has " << wrappingNegation(h)
+                   << " too few campers.\n";
             ++outOfBounds;
         } else {
             int key = slot.index().keyOfEntry(t);
@@ -102,8 +105,9 @@ int reportAllNoTrack(const camper* campers, int count, const TrackIndex& running
     return found;
 }
 
-void reportFinalProblems(const CampTables& tables, const SlotIndex& slotA,
-                         const SlotIndex& slotB, int errors, std::ostream& window) {
+// Returns the final error count.
+int reportFinalProblems(const CampTables& tables, const SlotIndex& slotA,
+                        const SlotIndex& slotB, int errors, std::ostream& window) {
     window << "\nReporting any final problems with sort ...\n" << kSectionSeparator;
     const TrackIndex canceledA(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA);
     const TrackIndex canceledB(tables.canceledTrackBs.get(), tables.numberOfCanceledTrackB);
@@ -117,29 +121,40 @@ void reportFinalProblems(const CampTables& tables, const SlotIndex& slotA,
            << " final errors found. This number includes errors regarding "
               "overfilled/underfilled tracks (see above) or campers with unacceptable "
               "assignments.\n";
+    return errors;
 }
 
-void reportAverage(const camper* campers, int count, std::ostream& window) {
+// Returns the average as written.
+std::string reportAverage(const camper* campers, int count, std::ostream& window) {
     window << kBullet << "Average Happy Number: ";
+    std::string average = "n/a";  // 0 over 0 campers has no meaning an organiser could use
     if (count > 0) {
         double sum = 0.0;
         for (int c = 1; c <= count; ++c) sum += static_cast<double>(campers[c].happyPoints());
-        window << sum / static_cast<double>(count) << std::endl;
+        // The report stream's own default format, kept as text for the
+        // results workbook.
+        std::ostringstream text;
+        text << sum / static_cast<double>(count);
+        average = text.str();
+        window << average << std::endl;
     } else {
-        // 0 over 0 campers has no meaning an organiser could use.
-        window << "n/a\n";
+        window << average << "\n";
     }
     window << kSectionSeparator;
+    return average;
 }
 
 }  // namespace
 
-void giveUp(const CampTables& tables, std::ostream& window) {
+SortFigures giveUp(const CampTables& tables, std::ostream& window) {
     // The names stay as they are from here on, so one index per slot serves
     // the counts and the no-track lines.
     const SlotIndex slotA(tables.trackAs.get(), tables.numberOfTrackA);
     const SlotIndex slotB(tables.trackBs.get(), tables.numberOfTrackB);
-    int errors = reportFinalCounts(tables, slotA, slotB, window);
-    reportFinalProblems(tables, slotA, slotB, errors, window);
-    reportAverage(tables.campers.get(), tables.numberOfCampers, window);
+    SortFigures figures;
+    int outOfBounds = reportFinalCounts(tables, slotA, slotB, window);
+    figures.finalErrors = reportFinalProblems(tables, slotA, slotB, outOfBounds, window);
+    figures.averageHappyNumber =
+        reportAverage(tables.campers.get(), tables.numberOfCampers, window);
+    return figures;
 }

@@ -4,9 +4,11 @@
 #include <ostream>
 
 #include "model/camp_tables.h"
+#include "sort/sort_figures.h"
 
 // Reports the final counts, the remaining problems and the average Happy
-// Number of the assignment reached. Changes nothing.
-void giveUp(const CampTables& tables, std::ostream& window);
+// Number of the assignment reached, and returns the report's figures.
+// Changes nothing.
+SortFigures giveUp(const CampTables& tables, std::ostream& window);
 
 #endif

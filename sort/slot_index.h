@@ -5,6 +5,7 @@
 
 #include "model/track.h"
 #include "model/track_index.h"
+#include "model/wrapping_arithmetic.h"
 
 // One slot's track table with its name index: the buffer queries and the
 // move of tallies.h, answered by key instead of by a walk of the table. The
@@ -20,12 +21,14 @@ public:
     // From the first entry of the name; 1 for a name that is no track.
     int removalBuffer(int key) const {
         int entry = index_.firstEntryOf(key);
-        return entry ? tracks_[entry].currentCount() - tracks_[entry].min() : 1;
+        if (!entry) return 1;
+        return wrappingDifference(tracks_[entry].currentCount(), tracks_[entry].min());
     }
     // From the first entry of the name; 0 for a name that is no track.
     int additionBuffer(int key) const {
         int entry = index_.firstEntryOf(key);
-        return entry ? tracks_[entry].max() - tracks_[entry].currentCount() : 0;
+        if (!entry) return 0;
+        return wrappingDifference(tracks_[entry].max(), tracks_[entry].currentCount());
     }
     // Every entry of the origin's name loses one, every entry of the
     // destination's name gains one.

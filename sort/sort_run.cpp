@@ -1,7 +1,12 @@
 #include "engine.h"
 
+#include <string>
+#include <vector>
+
 #include "model/report_marks.h"
-#include "output/output_grid.h"
+#include "model/run_failure.h"
+#include "output/same_file.h"
+#include "output/sort_output.h"
 #include "solve/best_assignment.h"
 #include "sort/final_settlement.h"
 #include "sort/sort_rounds.h"
@@ -31,16 +36,31 @@ void bestAssignment(CampTables& tables, std::ostream& window, const FlushFn& flu
     findBestAssignment(tables, window);
 }
 
-}  // namespace
+const char* const kClosingLine =
+    "\n\xE2\x98\x85 DONE - PLEASE READ THE SUMMARY ABOVE AND CHECK FOR PROBLEMS \xE2\x98\x85\n";
 
-SortOutcome sortRun(RunState& state, const FlushFn& flush, const BellFn& bell) {
-    // A click queued while a run was busy may arrive after the tables went.
-    if (!state.checkSuccess()) return SortOutcome::NotRun;
-    // The sort uses up the check: from here on the run state holds no
-    // tables, so a new check must pass before the next sort.
-    CampTables tables = std::move(state.tables);
+std::vector<std::string> inputPathsOf(const RunState& state) {
+    return {state.participantFile.path(), state.trackAfile.path(), state.trackBfile.path()};
+}
+
+// Writing over an input grid would lose what only it holds (the Notes
+// column), so such a destination gets nothing at all.
+SortOutcome writeOutput(const CampTables& tables, const SortFigures& figures, RunState& state) {
+    if (isSameFileAsAny(state.outputFile, inputPathsOf(state))) {
+        state.window << "\nOh snap! The output grid destination is one of the input grids. "
+                        "Nothing was written.\n";
+        state.unwrittenOutput = FileProblem{state.outputFile, "it is one of the input grids"};
+        return SortOutcome::DestinationIsInput;
+    }
+    WriteStatus status = writeSortOutput(tables, figures, state.outputFile, state.window);
+    if (status.written) return SortOutcome::Written;
+    state.unwrittenOutput = FileProblem{state.outputFile, writeFailureReason(status)};
+    return SortOutcome::WriteFailed;
+}
+
+SortOutcome sortAndWrite(CampTables& tables, RunState& state, const FlushFn& flush,
+                         const BellFn& bell) {
     std::ostream& window = state.window;
-
     tracksUpdate(tables);
     window << "\n\nLet the sorting begin! ...\n";
     window << kSectionSeparator;
@@ -53,18 +73,43 @@ SortOutcome sortRun(RunState& state, const FlushFn& flush, const BellFn& bell) {
     flush(false);
 
     tracksUpdate(tables);
-    giveUp(tables, window);
+    SortFigures figures = giveUp(tables, window);
     window << "\nNow writing to file ...";
     flush(false);
-    bool written = writeCampersToFile(tables, state.outputFile, window);
-    window << "\n\xE2\x98\x85 DONE - PLEASE READ THE SUMMARY ABOVE AND CHECK FOR PROBLEMS "
-              "\xE2\x98\x85\n";
+    SortOutcome outcome = writeOutput(tables, figures, state);
+    window << kClosingLine;
     // A failed write must not pass unnoticed: the organiser checks again and
     // sorts to another destination.
-    if (!written) bell();
+    if (outcome != SortOutcome::Written) bell();
     flush(false);
+    return outcome;
+}
 
+}  // namespace
+
+SortOutcome sortRun(RunState& state, const FlushFn& flush, const BellFn& bell) {
+    // A click queued while a run was busy may arrive after the tables went.
+    if (!state.checkSuccess()) return SortOutcome::NotRun;
+    // The sort uses up the check: from here on the run state holds no
+    // tables, so a new check must pass before the next sort.
+    CampTables tables = std::move(state.tables);
+    state.unwrittenOutput.reset();
+    SortOutcome outcome;
+    try {
+        outcome = sortAndWrite(tables, state, flush, bell);
+    } catch (...) {
+        // Nothing reached the destination: the atomic write never leaves
+        // part of a grid behind.
+        RunFailure failure = describeCurrentException();
+        tables.releaseTables();
+        state.window.clear();
+        state.window << failure.sentence;
+        state.unwrittenOutput = FileProblem{state.outputFile, failure.reason};
+        bell();
+        flush(false);
+        outcome = SortOutcome::Aborted;
+    }
     tables.releaseTables();
     flush(false);
-    return written ? SortOutcome::Written : SortOutcome::WriteFailed;
+    return outcome;
 }

@@ -41,22 +41,18 @@ std::string fixturePath(const std::string& relative) {
     return std::string(MULVO_TESTS_DIR) + "/" + relative;
 }
 
-namespace {
-
-// Single quotes keep the shell off every byte; a quote inside is closed,
-// escaped and reopened.
+// A quote inside is closed, escaped and reopened.
 std::string shellQuoted(const std::string& arg) {
     std::string quoted = "'";
     for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
 
-}  // namespace
-
-CompanionRun runCompanion(const std::vector<std::string>& args) {
+CompanionRun runCompanion(const std::vector<std::string>& args,
+                          const std::string& shellPrefix) {
     TempDir scratch;
     const std::string errFile = scratch.path() + "/stderr.txt";
-    std::string command = shellQuoted(MULVO_SORT_BIN);
+    std::string command = shellPrefix + shellQuoted(MULVO_SORT_BIN);
     for (const std::string& arg : args) command += " " + shellQuoted(arg);
     command += " 2>" + shellQuoted(errFile);
     CompanionRun run;

@@ -34,7 +34,11 @@ struct CompanionRun {
     std::string err;
     int status = -1;
 };
-CompanionRun runCompanion(const std::vector<std::string>& args);
+// shellPrefix goes before the command, as in "ulimit -v 150000; ".
+CompanionRun runCompanion(const std::vector<std::string>& args,
+                          const std::string& shellPrefix = "");
+// Single quotes keep the shell off every byte of the argument.
+std::string shellQuoted(const std::string& arg);
 
 // Every engine test owns a run state of its own, as at start-up. The
 // references name its parts as the stages do.

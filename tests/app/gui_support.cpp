@@ -13,6 +13,7 @@
 #include "app/bell.h"
 #include "app/install_paths.h"
 #include "app/mulvotoolkitapp.h"
+#include "app/problem_box.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +22,12 @@ namespace {
 int bellCount = 0;
 
 void countBell() { ++bellCount; }
+
+void recordProblem(wxWindow* parent, const wxString& sentence) {
+    auto* window = wxDynamicCast(parent, MULVOToolkit);
+    shownProblems().push_back(
+        {sentence.utf8_string(), window ? window->runState().terminalOutput : ""});
+}
 
 class CollectingLog : public wxLog {
 protected:
@@ -51,6 +58,11 @@ void copyPicturesTo(const std::string& directory) {
 std::vector<wxString>& loggedMessages() {
     static std::vector<wxString> messages;
     return messages;
+}
+
+std::vector<ShownProblem>& shownProblems() {
+    static std::vector<ShownProblem> shown;
+    return shown;
 }
 
 void installToolkitHooks() {
@@ -106,6 +118,8 @@ void WindowTest::openWindowIn(const std::string& directory) {
     loggedMessages().clear();
     bellCount = 0;
     ringBell = countBell;
+    shownProblems().clear();
+    showProblem = recordProblem;
     fs::current_path(directory);
     ASSERT_TRUE(wxGetApp().OnInit());
     window_ = wxDynamicCast(wxTheApp->GetTopWindow(), MULVOToolkit);

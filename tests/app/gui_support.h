@@ -16,6 +16,14 @@
 // dialogs.
 std::vector<wxString>& loggedMessages();
 
+// The sentences the window showed in a message box since the window
+// opened, each with the report pane's text as it stood then (UTF-8).
+struct ShownProblem {
+    std::string sentence;
+    std::string paneText;
+};
+std::vector<ShownProblem>& shownProblems();
+
 // Installs the collecting log target and turns the toolkit's assertions
 // into test failures. Called once the toolkit is up.
 void installToolkitHooks();

@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/textctrl.h>
 
+#include "allocation_trap.h"
 #include "gui_support.h"
 
 namespace fs = std::filesystem;
@@ -146,9 +147,47 @@ TEST_F(ReportPaneTest, UnwritableDestinationRingsTheBell) {
 
     std::vector<std::string> args = companionArgs();
     args.insert(args.end(), {"--output", missingFolder});
-    EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args).out);
+    CompanionRun companion = runCompanion(args);
+    EXPECT_EQ(asCompanionPrints(shownText()), companion.out);
     EXPECT_EQ(bells(), 1);
     EXPECT_FALSE(runState().checkSuccess());
+    // The companion's reason, in a box once the report's failure line is in
+    // the pane.
+    ASSERT_EQ(shownProblems().size(), 1u);
+    EXPECT_EQ("mulvo-sort: " + shownProblems()[0].sentence + "\n", companion.err);
+    EXPECT_EQ(shownProblems()[0].paneText, runState().terminalOutput);
+    EXPECT_NE(shownProblems()[0].paneText.find("Couldn't write the output grid file."),
+              std::string::npos);
+}
+
+// A check that runs out of memory ends with a sentence, like any failing
+// check; the window stays open and the next check works.
+TEST_F(ReportPaneTest, CheckOutOfMemoryLeavesTheWindowUsable) {
+    std::string participants =
+        "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,Choice 5,\n";
+    for (int i = 0; i < 20000; ++i) {
+        participants += "C" + std::to_string(i) + ",F,7,Grace,Smith,Archery,Drama,Soccer,,,\n";
+    }
+    chooseCamp("participants.csv");
+    choose(ID_PARTICIPANTFILEBUTTON, workDir_.write("large.csv", participants));
+    {
+        AllocationTrap trap(4 << 20);  // the camper table needs some 8 MB
+        click(ID_CHECKDATA);
+        EXPECT_GE(trap.sprung(), 1);
+    }
+    idle();
+    const std::string ending = "\nOh snap! There is not enough memory for these grids. Fail.\n";
+    std::string shown = shownText();
+    ASSERT_GE(shown.size(), ending.size());
+    EXPECT_EQ(shown.substr(shown.size() - ending.size()), ending);
+    EXPECT_EQ(bells(), 1);
+    EXPECT_FALSE(enabled(ID_FILECTRL));
+
+    choose(ID_PARTICIPANTFILEBUTTON, appFixture("participants.csv"));
+    click(ID_CHECKDATA);
+    idle();
+    EXPECT_TRUE(runState().checkSuccess());
+    EXPECT_TRUE(enabled(ID_FILECTRL));
 }
 
 TEST_F(ReportPaneTest, FlushesAppendOrReplaceAndDecodeStrayBytes) {

@@ -1,8 +1,11 @@
 #include "engine.h"
 
+#include <filesystem>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "allocation_trap.h"
 #include "model/report_drain.h"
 #include "test_support.h"
 
@@ -55,6 +58,20 @@ protected:
     std::vector<std::pair<bool, std::string>> flushes;
     int bells = 0;
 };
+
+// A camp whose camper table needs some 8 MB, far more than anything else
+// its check allocates, and whose check passes.
+void useLargeCamp(RunState& state) {
+    std::string participants =
+        "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,Choice 5,\n";
+    for (int i = 1; i <= 20000; ++i) {
+        participants += "C" + std::to_string(i) + ",F,7,Grace,Smith,Big,Wide,blank,blank,blank,\n";
+    }
+    const std::string tracks = "Track,Min,Max\nBig,0,100000\nWide,0,100000\n";
+    state.participantFile = GridSource::fromBytes(participants);
+    state.trackAfile = GridSource::fromBytes(tracks);
+    state.trackBfile = GridSource::fromBytes(tracks);
+}
 
 // One flush empties the pane, one follows the census, one each stage up to
 // the blank-line check, and one carries the verdict.
@@ -155,6 +172,74 @@ TEST_F(CheckRun, SecondPassingCheckRebuildsTheTablesFromTheGrids) {
     ASSERT_EQ(run(), CheckOutcome::Passed);
     EXPECT_EQ(tables.campers[1].getC1(), "Archery");
     EXPECT_TRUE(state.checkSuccess());
+}
+
+// Empty lines and comma-only rows at the end take no table entries: under a
+// trap for anything near the size of a table of them, the check passes and
+// reports exactly what it reports without them.
+TEST_F(CheckRun, BlankEndsTakeNoTableEntriesAndChangeNoReportByte) {
+    ASSERT_EQ(run(), CheckOutcome::Passed);
+    const std::string report = state.terminalOutput;
+    const std::string blankEnd = std::string(200000, '\n') + ",,,,,,,,,,\r\n,,\n\r\n";
+    state.participantFile = GridSource::fromBytes(
+        readFile(fixturePath("check/fixtures/participants_pass.csv")) + blankEnd);
+    state.trackAfile =
+        GridSource::fromBytes(readFile(fixturePath("check/fixtures/track_a.csv")) + blankEnd);
+
+    AllocationTrap trap(1 << 20);
+    EXPECT_EQ(run(), CheckOutcome::Passed);
+    EXPECT_EQ(trap.sprung(), 0);
+    EXPECT_EQ(state.terminalOutput, report);
+}
+
+TEST_F(CheckRun, GridPastTheSizeLimitIsNamedWhereItsCensusWouldBe) {
+    TempDir dir;
+    std::string huge = dir.write("huge.csv", "");
+    // Sparse: the size is known from the file system, and nothing is read.
+    std::filesystem::resize_file(huge, kMostGridBytes + 1);
+    state.participantFile = huge;
+    state.trackBfile = dir.path() + "/missing.csv";
+
+    EXPECT_EQ(run(), CheckOutcome::CensusFailed);
+    EXPECT_EQ(state.terminalOutput,
+              "Oh snap! The campers file is larger than 1 GB. Fail.\n"
+              "Oh snap! Couldn't find the track B file. Fail.\n\n");
+    EXPECT_EQ(bells, 0);
+    EXPECT_TRUE(holdsNoTables());
+    ASSERT_EQ(state.unreadGrids.size(), 1u);
+    EXPECT_EQ(cannotReadSentence(state.unreadGrids[0]),
+              "cannot read " + dir.path() + "/missing.csv: No such file or directory");
+}
+
+TEST_F(CheckRun, RunThatRunsOutOfMemoryOrFailsOtherwiseEndsWithASentence) {
+    struct Case {
+        const char* what;
+        std::function<void()> raise;
+        std::string ending;
+    } cases[] = {
+        {"memory", nullptr, "\nOh snap! There is not enough memory for these grids. Fail.\n"},
+        {"anything else", [] { throw std::runtime_error("the table went missing"); },
+         "\nOh snap! Something went wrong: the table went missing. Fail.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetRunState();
+        useGrids("participants_pass.csv");
+        ASSERT_EQ(run(), CheckOutcome::Passed);
+        bells = 0;
+        useLargeCamp(state);
+        {
+            AllocationTrap trap(4 << 20, c.raise);
+            EXPECT_EQ(run(), CheckOutcome::Aborted);
+            EXPECT_GE(trap.sprung(), 1);
+        }
+        EXPECT_TRUE(endsWith(state.terminalOutput, c.ending)) << state.terminalOutput;
+        EXPECT_EQ(bells, 1);
+        EXPECT_FALSE(state.checkSuccess());
+        EXPECT_TRUE(holdsNoTables());
+        // Nothing is held against the next check, which passes.
+        EXPECT_EQ(run(), CheckOutcome::Passed);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "output/workbook_reader.h"
 #include "test_support.h"
 
 namespace {
@@ -49,6 +50,22 @@ TEST(SampleCamp, BestAssignmentReportsAndWritesItsProvenTotal) {
         << result.out;
     EXPECT_NE(result.out.find("\xE2\x80\xA2 0 final errors found."), std::string::npos);
     EXPECT_EQ(happyTotalOf(readFile(output)), 131);
+}
+
+TEST(SampleCamp, WorkbookOutputPrintsTheSameReportAndHoldsTheSameGrid) {
+    TempDir dir;
+    const std::string output = dir.path() + "/results.xlsx";
+    CompanionRun result = runCompanion(sampleCampArgs(output));
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, readFile(fixturePath("cli/sample_camp/expected_stdout.txt")));
+    Workbook book = readWorkbook(output);
+    ASSERT_TRUE(book.read);
+    EXPECT_EQ(book.sheet("Output grid")->joinedRows(13),
+              readFile(fixturePath("cli/sample_camp/expected_output.csv")));
+    EXPECT_EQ(book.sheet("Summary")->at(1, 1), "2.16667");
+    // Nine tracks and the last block in each slot: ten pages.
+    EXPECT_EQ(book.sheet("Track A rosters")->rowBreaks.size(), 9u);
 }
 
 }  // namespace

@@ -63,6 +63,31 @@ TEST_F(Census, ReportsEveryMissingGridAndCountsTheOthers) {
     }
 }
 
+TEST_F(Census, GridTooLargeToReadIsNamedInPlaceOfItsCensus) {
+    GridText counted = GridSource::fromBytes(kTrackHeader + "Archery,4,12\n").read();
+    GridText tooLarge;
+    tooLarge.opened = tooLarge.tooLarge = true;
+    const GridText missing;
+    struct Case {
+        CampGrids grids;
+        int unusable;
+        std::string report;
+    } cases[] = {
+        {{tooLarge, counted, tooLarge}, 2,
+         "Oh snap! The campers file is larger than 1 GB. Fail.\n"
+         "Oh snap! The track B file is larger than 1 GB. Fail.\n"},
+        {{missing, tooLarge, missing}, 3,
+         "Oh snap! Couldn't find the campers file. Fail.\n"
+         "Oh snap! The track A file is larger than 1 GB. Fail.\n"
+         "Oh snap! Couldn't find the track B file. Fail.\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(countStuff(c.grids, tables, window), c.unusable);
+        EXPECT_EQ(takeReport(), c.report);
+    }
+    EXPECT_EQ(tables.numberOfTrackA, 0);  // a grid too large is not counted
+}
+
 TEST_F(Census, CountsParticipantLinesByTheirGradeCell) {
     struct Case { std::string rows; int campers, adults; } cases[] = {
         {"", 0, 0},

@@ -1,7 +1,13 @@
 #include "input/grid_reader.h"
 
+#include <cerrno>
+#include <fstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "test_support.h"
 
@@ -81,9 +87,12 @@ TEST(GridReader, NothingIsLeftRightAfterTheLastLineFeed) {
 
 TEST(GridSource, UnopenableGridReadsAsEmptyAndAFileAsItsBytes) {
     TempDir dir;
-    for (const std::string& path : {std::string(), dir.path() + "/missing.csv", dir.path()}) {
+    const std::pair<std::string, int> unopenable[] = {
+        {"", ENOENT}, {dir.path() + "/missing.csv", ENOENT}, {dir.path(), EISDIR}};
+    for (const auto& [path, error] : unopenable) {
         GridText text = GridSource(path).read();
         EXPECT_FALSE(text.opened) << path;
+        EXPECT_EQ(text.error, error) << path;
         GridReader grid(text);
         EXPECT_TRUE(grid.atEnd());
         std::string line = "old";
@@ -96,4 +105,54 @@ TEST(GridSource, UnopenableGridReadsAsEmptyAndAFileAsItsBytes) {
     GridText file = GridSource(dir.write("grid.csv", bytes)).read();
     EXPECT_TRUE(file.opened);
     EXPECT_EQ(file.text(), bytes);
+}
+
+// A FIFO gives its bytes once: the grid is read front to back a single time.
+TEST(GridSource, FifoAndDeviceReadOnceAndStopPastTheLimit) {
+    TempDir dir;
+    const std::string fifo = dir.path() + "/grid.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string bytes = "Track,Min,Max\n" + std::string(100000, 'x');
+    std::thread writer([&] {
+        std::ofstream(fifo, std::ios::binary) << bytes;
+    });
+    GridText grid = GridSource(fifo).read();
+    writer.join();
+    EXPECT_TRUE(grid.opened);
+    EXPECT_FALSE(grid.tooLarge);
+    EXPECT_EQ(grid.text(), bytes);
+
+    // A stream without end stops one chunk past the limit, keeping nothing.
+    GridText endless = GridSource("/dev/zero").read(1000);
+    EXPECT_TRUE(endless.opened);
+    EXPECT_TRUE(endless.tooLarge);
+    EXPECT_EQ(endless.text(), "");
+
+    const std::string file = dir.write("grid.csv", std::string(1000, 'y'));
+    EXPECT_FALSE(GridSource(file).read(1000).tooLarge);
+    EXPECT_TRUE(GridSource(file).read(999).tooLarge);
+}
+
+TEST(GridSource, BlankEndIsDroppedByWholeLinesAndNeverTheHeader) {
+    struct Case {
+        std::string bytes, kept;
+    } cases[] = {
+        {"h\nAnn,Eco,\n\n\n", "h\nAnn,Eco,\n"},
+        {"h\nAnn,Eco,\r\n,,,\r\n\r\n,", "h\nAnn,Eco,\r\n"},
+        {"h\nAnn,Eco,", "h\nAnn,Eco,"},  // its own last comma stays
+        {"h\nAnn,Eco,\n,,\n,", "h\nAnn,Eco,\n"},
+        {"h\n\n,\n", "h\n"},
+        {",,\n,,\n", ",,\n"},  // a header of commas alone stays
+        {",,,", ",,,"},
+        {"", ""},
+        {"h\nAnn\n\r", "h\nAnn\n\r"},        // a lone CR is an ordinary character
+        {"h\nAnn\n\r\r\n", "h\nAnn\n\r\r\n"},
+        {"h\nAnn\n \n", "h\nAnn\n \n"},      // so is a blank
+        {"h\n\nAnn\n,\nBen\n", "h\n\nAnn\n,\nBen\n"},  // empty lines before a row stay
+    };
+    for (const Case& c : cases) {
+        GridText grid = withoutBlankEnd(textOf(c.bytes));
+        EXPECT_EQ(grid.text(), c.kept) << c.bytes;
+        EXPECT_EQ(grid.bytes->size(), c.bytes.size());
+    }
 }

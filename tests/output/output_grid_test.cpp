@@ -20,7 +20,7 @@ protected:
         tables.numberOfAdults = adultsWanted;
         tables.createTables();
     }
-    bool write() { return writeCampersToFile(tables, state.outputFile, window); }
+    bool write() { return writeCampersToFile(tables, state.outputFile, window).written; }
 
     TempDir dir;
 };

@@ -1,5 +1,7 @@
 #include "sort/final_settlement.h"
 
+#include <climits>
+
 #include "camp_tables.h"
 #include "sort/tallies.h"
 #include "test_support.h"
@@ -15,9 +17,12 @@ class FinalSettlement : public RunStateTest {
 protected:
     std::string settle() {
         tracksUpdate(tables);
-        giveUp(tables, window);
+        figures = giveUp(tables, window);
         return takeReport();
     }
+
+    // What the results workbook repeats from the report.
+    SortFigures figures;
 };
 
 TEST_F(FinalSettlement, ReportsCountsThenEveryKindOfProblemThenTheAverage) {
@@ -56,8 +61,30 @@ TEST_F(FinalSettlement, ReportsCountsThenEveryKindOfProblemThenTheAverage) {
                   "\xE2\x80\xA2 Dan still has no track A. (blank)\n"
                   "\xE2\x80\xA2 9" +
                   kFinalErrorsTail + "\xE2\x80\xA2 Average Happy Number: 1\n" + kSeparator);
+    EXPECT_EQ(figures.finalErrors, 9);
+    EXPECT_EQ(figures.averageHappyNumber, "1");
     // The settlement only reports: the counts stay as the recount left them.
     EXPECT_EQ(countsOf(tables.trackAs.get(), 3), (std::vector<int>{1, 0, 1}));
+}
+
+// Bounds an organiser may write at the ends of the 32-bit range: the
+// differences wrap around, as they always printed, and are never undefined
+// (the sanitizer build checks that).
+TEST_F(FinalSettlement, BoundsAtThe32BitLimitsPrintTheirWrappedFigures) {
+    Camp camp = tracksOnly({{"Low", INT_MIN, INT_MIN}, {"Wide", INT_MIN, INT_MAX},
+                            {"Top", INT_MAX, INT_MAX}},
+                           {{"Wide", 0, INT_MIN}});
+    camp.campers = {{"Ann", "Wide", "P", "Q", "R", "S"}};  // on Wide in both slots
+    buildCamp(tables, camp);
+
+    std::string counts = settle();
+    EXPECT_EQ(counts.substr(0, counts.find("\nReporting any")),
+              "Reporting final counts!\n" + kSeparator +
+                  "\xE2\x80\xA2 Low - A still has -2147483648 too few campers.\n"
+                  "\xE2\x80\xA2 Wide - A could lose -2147483647 campers or take 2147483646 "
+                  "campers (has 1).\n"
+                  "\xE2\x80\xA2 Top - A still has 2147483647 too few campers.\n"
+                  "\xE2\x80\xA2 Wide - B still has 2147483647 too few campers.\n");
 }
 
 TEST_F(FinalSettlement, AverageUsesTheStreamsDefaultFormat) {
@@ -86,6 +113,7 @@ TEST_F(FinalSettlement, AverageUsesTheStreamsDefaultFormat) {
         std::string tail = "\xE2\x80\xA2 Average Happy Number: " + c.average + "\n" + kSeparator;
         ASSERT_GE(report.size(), tail.size());
         EXPECT_EQ(report.substr(report.size() - tail.size()), tail);
+        EXPECT_EQ(figures.averageHappyNumber, c.average);
     }
 }
 

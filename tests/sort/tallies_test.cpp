@@ -1,5 +1,7 @@
 #include "sort/tallies.h"
 
+#include <climits>
+
 #include "reference_tallies.h"
 #include "sort/slot_index.h"
 
@@ -126,6 +128,30 @@ TEST_F(Tallies, BuffersAnswerFromTheFirstMatchingEntry) {
         EXPECT_EQ(slot.removalBuffer(slot.keyOf(c.name)), c.removal) << c.name << c.slot;
         EXPECT_EQ(slot.additionBuffer(slot.keyOf(c.name)), c.addition) << c.name << c.slot;
     }
+}
+
+// Counts and buffers wrap around at the ends of the 32-bit range, through
+// defined arithmetic (the sanitizer build checks that).
+TEST_F(Tallies, CountsAndBuffersWrapAtThe32BitLimits) {
+    buildCamp(tables, tracksOnly({{"Wide", INT_MIN, INT_MAX}, {"Full", 0, INT_MAX}}, {}));
+    tables.trackAs[1].hasThisMany(1);
+    tables.trackAs[2].hasThisMany(INT_MAX);
+    SlotIndex slot(tables.trackAs.get(), tables.numberOfTrackA);
+    const int wide = slot.keyOf("Wide");
+    const int full = slot.keyOf("Full");
+    EXPECT_EQ(slot.removalBuffer(wide), -INT_MAX);
+    EXPECT_EQ(slot.additionBuffer(wide), INT_MAX - 1);
+
+    slot.move(wide, full);
+    slot.move(wide, full);
+    EXPECT_EQ(countsOf(tables.trackAs.get(), 2), (std::vector<int>{-1, INT_MIN + 1}));
+    EXPECT_EQ(slot.additionBuffer(wide), INT_MIN);
+    EXPECT_EQ(slot.removalBuffer(full), INT_MIN + 1);
+    EXPECT_EQ(tables.trackAs[2].happy(), INT_MIN + 1);
+
+    tables.trackAs[1].hasThisMany(INT_MIN);
+    tables.trackAs[1].subtractOne();
+    EXPECT_EQ(tables.trackAs[1].currentCount(), INT_MAX);
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#include "app/problem_box.h"
+
+#include <wx/msgdlg.h>
+
+namespace {
+
+void showProblemBox(wxWindow* parent, const wxString& sentence) {
+    wxMessageBox(sentence, "MULVO Toolkit", wxOK | wxICON_ERROR, parent);
+}
+
+}  // namespace
+
+ProblemBoxHook showProblem = showProblemBox;

@@ -1,0 +1,17 @@
+#ifndef MULVO_MODEL_RUN_FAILURE_H
+#define MULVO_MODEL_RUN_FAILURE_H
+
+#include <string>
+
+// What ends a run that a stage could not finish: memory ran out (grids far
+// larger than a camp, or a machine short of memory), or the engine or the
+// solver gave up some other way.
+struct RunFailure {
+    std::string sentence;  // the report's closing line
+    std::string reason;    // the same, short, for "cannot write PATH: REASON"
+};
+
+// Call inside a catch block: describes the exception being handled.
+RunFailure describeCurrentException();
+
+#endif

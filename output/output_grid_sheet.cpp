@@ -1,0 +1,30 @@
+#include "output/output_grid_sheet.h"
+
+#include "output/output_grid_row.h"
+
+namespace {
+
+void writeRow(SheetWriter& cells, lxw_row_t row, const camper& c) {
+    lxw_col_t column = 0;
+    // Text, so a grade 007 or a church named 1st stays as typed.
+    for (const std::string* cell : outputGridTextCells(c)) cells.text(row, column++, *cell);
+    cells.number(row, column, c.happyPoints());
+}
+
+}  // namespace
+
+bool writeOutputGridSheet(lxw_worksheet* sheet, const WorkbookFormats& formats,
+                          const CampTables& tables) {
+    SheetWriter cells(sheet, kOutputGridColumns);
+    for (lxw_col_t column = 0; column < kOutputGridColumns; ++column) {
+        cells.text(0, column, kOutputGridHeader[column], formats.header);
+    }
+    lxw_row_t row = 1;
+    for (int c = 1; c <= tables.numberOfCampers; ++c) writeRow(cells, row++, tables.campers[c]);
+    for (int a = 1; a <= tables.numberOfAdults; ++a) writeRow(cells, row++, tables.adults[a]);
+
+    worksheet_freeze_panes(sheet, 1, 0);
+    cells.check(worksheet_autofilter(sheet, 0, 0, row - 1, kOutputGridColumns - 1));
+    cells.fitColumnWidths();
+    return cells.ok();
+}

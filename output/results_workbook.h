@@ -1,0 +1,22 @@
+#ifndef MULVO_OUTPUT_RESULTS_WORKBOOK_H
+#define MULVO_OUTPUT_RESULTS_WORKBOOK_H
+
+#include <string>
+
+#include "output/atomic_file.h"
+#include "model/camp_tables.h"
+#include "sort/sort_figures.h"
+
+// The sort's results as one Excel workbook at destination: "Output grid"
+// (the CSV grid's rows), "Track A rosters" and "Track B rosters" (a printed
+// page per track) and "Summary" (how well the sort went, with charts). The
+// workbook is made beside the destination and replaces it only once
+// complete; on failure the destination is left as it was.
+WriteStatus writeResultsWorkbook(const CampTables& tables, const SortFigures& figures,
+                                 const std::string& destination);
+
+// Whether a destination asks for the workbook: its name ends in ".xlsx", in
+// any letter case.
+bool namesResultsWorkbook(const std::string& destination);
+
+#endif

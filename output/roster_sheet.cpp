@@ -1,0 +1,128 @@
+#include "output/roster_sheet.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/name_fold.h"
+#include "output/print_scale.h"
+
+namespace {
+
+const char* const kColumns[] = {"Name", "Gender", "Grade", "Church", "Bible Study", "Choice"};
+const int kColumnCount = 6;
+// The first block's column titles, which repeat at the top of every printed
+// page.
+const lxw_row_t kFirstHeaderRow = 2;
+// Spreadsheets keep no more manual page breaks than this.
+const std::size_t kMostPageBreaks = LXW_BREAKS_MAX;
+
+// The order a reader looks a name up in: letters without regard to case,
+// then the bytes, then the grid's order.
+bool listedBefore(const camper* campers, int a, int b) {
+    const std::string& nameA = campers[a].name();
+    const std::string& nameB = campers[b].name();
+    std::size_t common = std::min(nameA.size(), nameB.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        unsigned char foldedA = foldedByte(static_cast<unsigned char>(nameA[i]));
+        unsigned char foldedB = foldedByte(static_cast<unsigned char>(nameB[i]));
+        if (foldedA != foldedB) return foldedA < foldedB;
+    }
+    if (nameA.size() != nameB.size()) return nameA.size() < nameB.size();
+    if (nameA != nameB) return nameA < nameB;
+    return a < b;
+}
+
+// Campers per block: index 0 holds those no running track holds, index t
+// those under open track t, each sorted by name.
+std::vector<std::vector<int>> blocksOf(const CampTables& tables, int trackCount,
+                                       const std::vector<Placement>& placements) {
+    std::vector<std::vector<int>> blocks(static_cast<std::size_t>(trackCount) + 1);
+    for (int c = 1; c <= tables.numberOfCampers; ++c) {
+        blocks[static_cast<std::size_t>(placements[static_cast<std::size_t>(c)].entry)]
+            .push_back(c);
+    }
+    for (std::vector<int>& block : blocks) {
+        std::sort(block.begin(), block.end(), [&tables](int a, int b) {
+            return listedBefore(tables.campers.get(), a, b);
+        });
+    }
+    return blocks;
+}
+
+std::string countLine(std::size_t campers, const track* open) {
+    std::string line = std::to_string(campers) + " campers";
+    if (open) {
+        line += " (minimum " + std::to_string(open->min()) + ", maximum " +
+                std::to_string(open->max()) + ")";
+    }
+    return line;
+}
+
+class RosterWriter {
+public:
+    RosterWriter(lxw_worksheet* sheet, const WorkbookFormats& formats,
+                 const CampTables& tables, const std::vector<Placement>& placements)
+        : cells_(sheet, kColumnCount), formats_(formats), tables_(tables),
+          placements_(placements) {}
+
+    // open is null for the last block.
+    void block(const std::string& title, const track* open, const std::vector<int>& members) {
+        if (row_ > 0 && pageBreaks_.size() < kMostPageBreaks) pageBreaks_.push_back(row_);
+        cells_.overflowingText(row_++, 0, title, formats_.title);
+        cells_.overflowingText(row_++, 1, countLine(members.size(), open));
+        for (lxw_col_t column = 0; column < kColumnCount; ++column) {
+            cells_.text(row_, column, kColumns[column], formats_.header);
+        }
+        ++row_;
+        for (int c : members) camperRow(c);
+        ++row_;  // the empty row that closes the block
+    }
+
+    bool finish() {
+        lxw_worksheet* sheet = cells_.sheet();
+        worksheet_set_print_scale(sheet, static_cast<uint16_t>(
+                                             printScaleToFitWidth(cells_.fitColumnWidths())));
+        cells_.check(worksheet_repeat_rows(sheet, kFirstHeaderRow, kFirstHeaderRow));
+        if (!pageBreaks_.empty()) {
+            pageBreaks_.push_back(0);  // the library's end mark
+            cells_.check(worksheet_set_h_pagebreaks(sheet, pageBreaks_.data()));
+        }
+        return cells_.ok();
+    }
+
+private:
+    void camperRow(int c) {
+        const camper& member = tables_.campers[c];
+        cells_.text(row_, 0, member.name());
+        cells_.text(row_, 1, member.getGender());
+        cells_.text(row_, 2, member.getGrade());
+        cells_.text(row_, 3, member.getChurch());
+        cells_.text(row_, 4, member.getBibleStudy());
+        int choice = placements_[static_cast<std::size_t>(c)].choice;
+        if (choice > 0) cells_.number(row_, 5, choice);
+        ++row_;
+    }
+
+    SheetWriter cells_;
+    const WorkbookFormats& formats_;
+    const CampTables& tables_;
+    const std::vector<Placement>& placements_;
+    lxw_row_t row_ = 0;
+    std::vector<lxw_row_t> pageBreaks_;
+};
+
+}  // namespace
+
+bool writeRosterSheet(lxw_worksheet* sheet, const WorkbookFormats& formats,
+                      const CampTables& tables, Slot slot,
+                      const std::vector<Placement>& placements) {
+    const track* tracks = slotTracks(tables, slot);
+    int trackCount = slotTrackCount(tables, slot);
+    std::vector<std::vector<int>> blocks = blocksOf(tables, trackCount, placements);
+    RosterWriter roster(sheet, formats, tables, placements);
+    for (int t = 1; t <= trackCount; ++t) {
+        roster.block(tracks[t].name(), &tracks[t], blocks[static_cast<std::size_t>(t)]);
+    }
+    roster.block("No running track", nullptr, blocks[0]);
+    return roster.finish();
+}

@@ -1,0 +1,12 @@
+#include "output/sort_output.h"
+
+#include "output/output_grid.h"
+#include "output/results_workbook.h"
+
+WriteStatus writeSortOutput(const CampTables& tables, const SortFigures& figures,
+                            const std::string& outputFile, std::ostream& window) {
+    if (!namesResultsWorkbook(outputFile)) return writeCampersToFile(tables, outputFile, window);
+    WriteStatus status = writeResultsWorkbook(tables, figures, outputFile);
+    reportOutputWritten(status.written, window);
+    return status;
+}

@@ -1,0 +1,18 @@
+#ifndef MULVO_OUTPUT_SORT_OUTPUT_H
+#define MULVO_OUTPUT_SORT_OUTPUT_H
+
+#include <ostream>
+#include <string>
+
+#include "model/camp_tables.h"
+#include "output/atomic_file.h"
+#include "sort/sort_figures.h"
+
+// Writes what a sort run leaves behind at outputFile: the results workbook
+// when its name ends in ".xlsx" (any letter case), the CSV output grid
+// otherwise. Reports the outcome in the report buffer with the same line
+// either way, and returns how the write ended.
+WriteStatus writeSortOutput(const CampTables& tables, const SortFigures& figures,
+                            const std::string& outputFile, std::ostream& window);
+
+#endif

@@ -1,0 +1,28 @@
+#ifndef MULVO_OUTPUT_SUMMARY_SHEET_H
+#define MULVO_OUTPUT_SUMMARY_SHEET_H
+
+#include <vector>
+
+#include "output/camper_placement.h"
+#include "output/sheet_writer.h"
+#include "sort/sort_figures.h"
+
+// How many campers got which of their choices in a slot: index 1 to 5 the
+// choice, index 0 "None of the five" (no open track of the slot, or one the
+// camper did not choose).
+using ChoiceCounts = std::vector<int>;
+ChoiceCounts countChoices(const std::vector<Placement>& placements);
+
+struct SlotPlacements {
+    std::vector<Placement> a;
+    std::vector<Placement> b;
+};
+
+// The "Summary" sheet: the sort's figures, how many campers got which
+// choice, the Happy Numbers, and every open track's final count, with a
+// chart beside each table. Returns whether every cell was taken.
+bool writeSummarySheet(lxw_workbook* workbook, lxw_worksheet* sheet,
+                       const WorkbookFormats& formats, const CampTables& tables,
+                       const SortFigures& figures, const SlotPlacements& placements);
+
+#endif
