@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Builds MULVO Toolkit (installing missing Debian packages first) and starts
-# the desktop program in build/run, a folder with the program's logo
-# and icon and a copy of the sample camp's grids, ready to pick.
+# the desktop program in build/run. The first time, that folder gets a copy
+# of the sample camp's grids, ready to pick; after that the grids there are
+# the organiser's and are left alone.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMULVO_BUILD_APP=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMULVO_BUILD_APP=ON -DMULVO_BUILD_TESTS=OFF
 cmake --build build -j"$(nproc)" --target mulvo-toolkit mulvo-sort
 
 camp=build/run
 mkdir -p "$camp"
-cp app/resources/logo.jpg app/resources/myicon.ico "$camp"/
-shopt -s nullglob
-grids=(examples/*.csv)
-[ ${#grids[@]} -eq 0 ] || cp "${grids[@]}" "$camp"/
+shopt -s nullglob nocaseglob
+held=("$camp"/*.csv "$camp"/*.xlsx "$camp"/*.ods)
+samples=(examples/*.csv)
+if [ ${#held[@]} -eq 0 ] && [ ${#samples[@]} -gt 0 ]; then
+  cp "${samples[@]}" "$camp"/
+fi
+shopt -u nullglob nocaseglob
 cd "$camp"
 exec ../app/mulvo-toolkit "$@"

@@ -10,6 +10,9 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "app/grid_filters.h"
+#include "app/grid_picker.h"
+#include "app/install_paths.h"
 #include "app/welcome_text.h"
 
 wxIMPLEMENT_CLASS(MULVOToolkit, wxFrame);
@@ -19,8 +22,6 @@ namespace {
 constexpr int kBorder = 5;
 constexpr long kOpenGridStyle = wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL;
 constexpr long kSaveGridStyle = wxFLP_SAVE | wxFLP_OVERWRITE_PROMPT | wxFLP_USE_TEXTCTRL;
-// The wildcard is a pattern, not a word: it is never translated.
-const wxString kGridWildcard = wxT("*.csv");
 
 // A framed group whose box is a sibling of the controls it frames.
 wxStaticBoxSizer* addGroup(wxWindow* window, wxSizer* parent, const wxString& label,
@@ -33,9 +34,8 @@ wxStaticBoxSizer* addGroup(wxWindow* window, wxSizer* parent, const wxString& la
 
 wxFilePickerCtrl* addGridPicker(wxWindow* window, wxSizer* group, wxWindowID id,
                                 const wxString& message, int width, int alignment) {
-    wxFilePickerCtrl* picker =
-        new wxFilePickerCtrl(window, id, wxEmptyString, message, kGridWildcard,
-                             wxDefaultPosition, wxSize(width, -1), kOpenGridStyle);
+    wxFilePickerCtrl* picker = new GridPicker(window, id, message, inputGridWildcard(),
+                                              wxSize(width, -1), kOpenGridStyle);
     group->Add(picker, 0, alignment | wxALL, kBorder);
     return picker;
 }
@@ -108,9 +108,8 @@ void MULVOToolkit::CreateControls() {
                 "less-than-successful sort"));
     wxStaticBoxSizer* destination =
         addGroup(this, analysis, _("Sorted Output Grid Destination"), wxHORIZONTAL);
-    wxFilePickerCtrl* output =
-        new wxFilePickerCtrl(this, ID_FILECTRL, wxEmptyString, wxEmptyString, kGridWildcard,
-                             wxDefaultPosition, wxDefaultSize, kSaveGridStyle);
+    wxFilePickerCtrl* output = new GridPicker(this, ID_FILECTRL, wxEmptyString,
+                                              outputGridWildcard(), wxDefaultSize, kSaveGridStyle);
     output->Enable(false);
     destination->Add(output, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
 
@@ -130,7 +129,7 @@ void MULVOToolkit::CreateControls() {
 
 wxBitmap MULVOToolkit::GetBitmapResource(const wxString& name) {
     if (name == wxT("logo.jpg")) {
-        wxBitmap bitmap(wxT("logo.jpg"), wxBITMAP_TYPE_JPEG);
+        wxBitmap bitmap(picturePath(name), wxBITMAP_TYPE_JPEG);
         return bitmap;
     }
     return wxNullBitmap;
@@ -138,7 +137,7 @@ wxBitmap MULVOToolkit::GetBitmapResource(const wxString& name) {
 
 wxIcon MULVOToolkit::GetIconResource(const wxString& name) {
     if (name == wxT("myicon.ico")) {
-        wxIcon icon(wxT("myicon.ico"), wxBITMAP_TYPE_ICO);
+        wxIcon icon(picturePath(name), wxBITMAP_TYPE_ICO);
         return icon;
     }
     return wxNullIcon;

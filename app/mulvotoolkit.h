@@ -6,6 +6,9 @@
 #include <wx/intl.h>
 #include <wx/string.h>
 
+#include <functional>
+#include <string>
+
 #include "engine.h"
 
 // Control identifiers; the event table binds its handlers by these numbers.
@@ -65,7 +68,23 @@ public:
     RunState& runState() { return state_; }
 
 private:
+    using Run = std::function<void(const FlushFn& flush, const BellFn& bell)>;
+
+    // A new path for an input grid: the last check no longer stands.
+    void chooseInputGrid(GridSource& grid, const wxString& path);
+    // Runs a check or sort off the user-interface thread; the window waits,
+    // disabled, and shows each flush as it comes. A search shows its
+    // progress and may be stopped.
+    void runInBackground(const Run& run, bool search);
+    // The flushed text reaches terminalOutput and the pane, as writeToTerm
+    // would have put it there.
+    void showFlushed(const std::string& text, bool replace);
+    void showReport();
+
     RunState state_;
+    // True while a run works on its thread: the run state is the run's, so
+    // the enabling rules leave the controls as they are.
+    bool busy_ = false;
     // The run state's terminalOutput as the toolkit's own string: the
     // report pane's validator shows it whenever the window transfers data.
     wxString paneText_;

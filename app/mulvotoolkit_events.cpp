@@ -1,11 +1,15 @@
 #include "app/mulvotoolkit.h"
 
+#include <memory>
 #include <string>
 
 #include <wx/textctrl.h>
 
 #include "app/bell.h"
+#include "app/grid_filters.h"
 #include "app/problem_box.h"
+#include "app/search_progress_dialog.h"
+#include "app/worker_run.h"
 
 // The best-assignment box joined the window last and is bound last, after
 // the nine entries of the pickers and buttons.
@@ -43,36 +47,51 @@ bool inputGridsChosen(const RunState& state) {
 }  // namespace
 
 void MULVOToolkit::OnTrackafilebuttonFilePickerChanged(wxFileDirPickerEvent& event) {
-    state_.trackAfile = fileSystemPath(event.GetPath());
+    chooseInputGrid(state_.trackAfile, event.GetPath());
 }
 
 void MULVOToolkit::OnTrackbfilebuttonFilePickerChanged(wxFileDirPickerEvent& event) {
-    state_.trackBfile = fileSystemPath(event.GetPath());
+    chooseInputGrid(state_.trackBfile, event.GetPath());
 }
 
 void MULVOToolkit::OnParticipantfilebuttonFilePickerChanged(wxFileDirPickerEvent& event) {
-    state_.participantFile = fileSystemPath(event.GetPath());
+    chooseInputGrid(state_.participantFile, event.GetPath());
 }
 
+// A check's result stands only for the grids it read: sorting the earlier
+// grid's campers while the picker shows another file would be a wrong result.
+void MULVOToolkit::chooseInputGrid(GridSource& grid, const wxString& path) {
+    std::string chosen = fileSystemPath(path);
+    if (chosen == grid.path()) return;
+    grid = GridSource(std::move(chosen));
+    state_.forgetCheck();
+}
+
+// A name typed into the field without an extension is a CSV grid, as the
+// dialog's first filter would make it.
 void MULVOToolkit::OnFilectrlFilePickerChanged(wxFileDirPickerEvent& event) {
-    state_.outputFile = fileSystemPath(event.GetPath());
+    state_.outputFile = fileSystemPath(withOutputExtension(event.GetPath()));
 }
 
 void MULVOToolkit::OnCheckdataUpdate(wxUpdateUIEvent& event) {
+    if (busy_) return;
     event.Enable(inputGridsChosen(state_));
 }
 
 void MULVOToolkit::OnFilectrlUpdate(wxUpdateUIEvent& event) {
+    if (busy_) return;
     event.Enable(inputGridsChosen(state_) && state_.checkSuccess());
 }
 
 void MULVOToolkit::OnSortdataUpdate(wxUpdateUIEvent& event) {
+    if (busy_) return;
     event.Enable(state_.checkSuccess() && !state_.outputFile.empty());
 }
 
 // Offered whenever a destination can be chosen; the box shows the run
 // state's choice, which lives on after a sort.
 void MULVOToolkit::OnBestassignmentUpdate(wxUpdateUIEvent& event) {
+    if (busy_) return;
     event.Enable(inputGridsChosen(state_) && state_.checkSuccess());
     event.Check(state_.useBestAssignment);
 }
@@ -82,12 +101,17 @@ void MULVOToolkit::OnBestassignmentClick(wxCommandEvent& event) {
 }
 
 void MULVOToolkit::OnCheckdataClick(wxCommandEvent&) {
-    checkRun(state_, [this](bool replace) { writeToTerm(replace); }, [] { ringBell(); });
+    runInBackground([this](const FlushFn& flush, const BellFn& bell) {
+        checkRun(state_, flush, bell);
+    }, false);
 }
 
 // The engine ignores a click that arrives after the run it would sort.
 void MULVOToolkit::OnSortdataClick(wxCommandEvent&) {
-    sortRun(state_, [this](bool replace) { writeToTerm(replace); }, [] { ringBell(); });
+    const bool search = state_.useBestAssignment && state_.checkSuccess();
+    runInBackground([this](const FlushFn& flush, const BellFn& bell) {
+        sortRun(state_, flush, bell);
+    }, search);
     // The report's last lines say that nothing was written; this says why,
     // once they are in the pane.
     if (state_.unwrittenOutput) {
@@ -96,13 +120,47 @@ void MULVOToolkit::OnSortdataClick(wxCommandEvent&) {
     }
 }
 
+void MULVOToolkit::runInBackground(const Run& run, bool search) {
+    WorkerRun worker(*this);
+    // The run's buffer is drained on the run's own thread; only the text
+    // crosses to the window.
+    const FlushFn flush = [this, &worker](bool replace) {
+        std::string text = drainReport(state_.window);
+        worker.post([this, text = std::move(text), replace] { showFlushed(text, replace); });
+    };
+    const BellFn bell = [&worker] { worker.post([] { ringBell(); }); };
+
+    std::unique_ptr<SearchProgressDialog> progress;
+    if (search) {
+        state_.stopSearch = false;
+        progress = std::make_unique<SearchProgressDialog>(this, state_.stopSearch);
+    }
+    busy_ = true;
+    worker.run([&] { run(flush, bell); }, progress.get());
+    busy_ = false;
+}
+
 void MULVOToolkit::writeToTerm(bool replace) {
     flushReport(state_, replace);
+    showReport();
+}
+
+void MULVOToolkit::showFlushed(const std::string& text, bool replace) {
+    if (replace) {
+        state_.terminalOutput = text;
+    } else {
+        state_.terminalOutput += text;
+    }
+    showReport();
+}
+
+void MULVOToolkit::showReport() {
     paneText_ = wxString::FromUTF8(state_.terminalOutput);
     TransferDataToWindow();
-    // The organiser reads from the top and scrolls down to the newest lines.
+    // The verdict, "Done writing." and the average come last: keep them in
+    // view, the organiser scrolls up for the details.
     if (wxTextCtrl* pane = wxDynamicCast(FindWindow(ID_TEXTCTRL), wxTextCtrl)) {
-        pane->SetInsertionPoint(0);
-        pane->ShowPosition(0);
+        pane->SetInsertionPointEnd();
+        pane->ShowPosition(pane->GetLastPosition());
     }
 }

@@ -6,6 +6,7 @@
 #include <wx/imagjpeg.h>
 #include <wx/imagpng.h>
 #include <wx/imagxpm.h>
+#include <wx/stdpaths.h>
 
 #include "app/mulvotoolkit.h"
 
@@ -15,6 +16,9 @@ wxBEGIN_EVENT_TABLE(MulvotoolkitApp, wxApp)
 wxEND_EVENT_TABLE()
 
 bool MulvotoolkitApp::OnInit() {
+    // The file dialogs' last folder is kept in ~/.config/mulvo-toolkit.conf.
+    SetAppName(wxT("mulvo-toolkit"));
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
     wxImage::AddHandler(new wxXPMHandler);
     wxImage::AddHandler(new wxPNGHandler);
     wxImage::AddHandler(new wxJPEGHandler);

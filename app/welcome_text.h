@@ -4,7 +4,8 @@
 #include <wx/string.h>
 
 // What the report pane shows until the first check: where to read the
-// instructions and where to report bugs (both set when the program is built).
+// instructions (the page the build names, else the user guide installed with
+// the program) and where to report bugs (set when the program is built).
 wxString welcomeText();
 
 #endif

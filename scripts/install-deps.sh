@@ -1,18 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, only when some are missing.
+# Installs the Debian packages the project needs, only when some are missing:
+# what building and running the programs takes, and with --test also the
+# tools the test suites, the benchmarks and the fuzz run use.
+#   scripts/install-deps.sh          # ./run.sh
+#   scripts/install-deps.sh --test   # ./test.sh
 set -euo pipefail
 
-packages=(
+run_packages=(
   cmake make g++ pkg-config
   libwxgtk3.2-dev
   libcli11-dev
   liblemon-dev coinor-libcbc-dev zlib1g-dev
+  librsvg2-bin
   libxlsxwriter-dev
   libzip-dev libexpat1-dev
+)
+test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-14-dev
+  libgtk-3-dev
+  desktop-file-utils
 )
+
+packages=("${run_packages[@]}")
+case "${1:-}" in
+  "") ;;
+  --test) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,12 +3,15 @@
 #include <filesystem>
 
 #include <wx/checkbox.h>
+#include <wx/config.h>
 #include <wx/debug.h>
+#include <wx/fileconf.h>
 #include <wx/filepicker.h>
 #include <wx/log.h>
 #include <wx/textctrl.h>
 
 #include "app/bell.h"
+#include "app/install_paths.h"
 #include "app/mulvotoolkitapp.h"
 #include "app/problem_box.h"
 
@@ -39,14 +42,18 @@ void failOnAssert(const wxString& file, int line, const wxString& func, const wx
                   << line << "): " << message;
 }
 
+wxString pretendedProgram;
+
+wxString pretendedProgramPath() { return pretendedProgram; }
+
+}  // namespace
+
 void copyPicturesTo(const std::string& directory) {
     for (const char* name : {"logo.jpg", "myicon.ico"}) {
         fs::copy_file(fs::path(MULVO_PICTURES_DIR) / name, fs::path(directory) / name,
                       fs::copy_options::overwrite_existing);
     }
 }
-
-}  // namespace
 
 std::vector<wxString>& loggedMessages() {
     static std::vector<wxString> messages;
@@ -60,6 +67,8 @@ std::vector<ShownProblem>& shownProblems() {
 
 void installToolkitHooks() {
     delete wxLog::SetActiveTarget(new CollectingLog);
+    // Settings live in each test's own file, never in the home folder.
+    wxConfigBase::DontCreateOnDemand();
     wxSetAssertHandler(failOnAssert);
 }
 
@@ -77,13 +86,27 @@ std::string asCompanionPrints(const std::string& shown) {
 
 void WindowTest::SetUp() {
     startDir_ = fs::current_path().string();
+    restartSettings();
     copyPicturesTo(workDir_.path());
     openWindowIn(workDir_.path());
 }
 
 void WindowTest::TearDown() {
     closeWindow();
+    programPath = realProgramPath_;
+    delete wxConfigBase::Set(nullptr);
     fs::current_path(startDir_);
+}
+
+void WindowTest::restartSettings() {
+    const wxString file = wxString::FromUTF8(workDir_.path() + "/settings.conf");
+    delete wxConfigBase::Set(new wxFileConfig(wxEmptyString, wxEmptyString, file, wxEmptyString,
+                                              wxCONFIG_USE_LOCAL_FILE));
+}
+
+void WindowTest::pretendProgramIs(const std::string& programFile) {
+    pretendedProgram = wxString::FromUTF8(programFile);
+    programPath = pretendedProgramPath;
 }
 
 void WindowTest::reopenIn(const std::string& directory) {

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include "app/mulvotoolkit.h"
+#include "app/install_paths.h"
 #include "test_support.h"
 
 // The error log's messages (errors, warnings, plain messages) since the
@@ -26,6 +27,9 @@ std::vector<ShownProblem>& shownProblems();
 // Installs the collecting log target and turns the toolkit's assertions
 // into test failures. Called once the toolkit is up.
 void installToolkitHooks();
+
+// Copies the program's logo.jpg and myicon.ico into the folder.
+void copyPicturesTo(const std::string& directory);
 
 // A grid of tests/app/fixtures.
 std::string appFixture(const std::string& name);
@@ -47,6 +51,12 @@ protected:
 
     // Closes the window and opens a fresh one in `directory`.
     void reopenIn(const std::string& directory);
+    // As a new start of the program reads its settings afresh; each test
+    // keeps its settings in a file of its own.
+    void restartSettings();
+    // From now on the window takes this for the running program's path,
+    // where it looks for its pictures after the working directory.
+    void pretendProgramIs(const std::string& programFile);
 
     MULVOToolkit& frame() { return *window_; }
     RunState& runState() { return window_->runState(); }
@@ -75,6 +85,7 @@ private:
     void closeWindow();
 
     MULVOToolkit* window_ = nullptr;
+    ProgramPathHook realProgramPath_ = programPath;
     std::string startDir_;
 };
 

@@ -1,7 +1,9 @@
 // The two buttons from end to end: what the pane shows (the same as
 // mulvo-sort prints for the same grids), the bell and the output grid.
+#include <algorithm>
 #include <filesystem>
 
+#include <wx/app.h>
 #include <wx/textctrl.h>
 
 #include "allocation_trap.h"
@@ -13,8 +15,16 @@ namespace {
 
 class ReportPaneTest : public WindowTest {
 protected:
-    long insertionPoint() {
-        return wxDynamicCast(control(ID_TEXTCTRL), wxTextCtrl)->GetInsertionPoint();
+    // The pane's last line is in view: the insertion point sits at the end
+    // and the pane is scrolled down to it.
+    void expectEndInView() {
+        auto* pane = wxDynamicCast(control(ID_TEXTCTRL), wxTextCtrl);
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->GetInsertionPoint(), pane->GetLastPosition());
+        wxTheApp->Yield();
+        // Scrolled to the bottom, or nothing to scroll.
+        EXPECT_EQ(pane->GetScrollPos(wxVERTICAL) + pane->GetScrollThumb(wxVERTICAL),
+                  std::max(pane->GetScrollRange(wxVERTICAL), pane->GetScrollThumb(wxVERTICAL)));
     }
 };
 
@@ -44,7 +54,7 @@ TEST_F(ReportPaneTest, ChecksReportAsTheCompanionDoesAndRingOnlyOnFailures) {
         EXPECT_EQ(shownText(), runState().terminalOutput);
         EXPECT_EQ(runState().checkSuccess(), c.passes);
         EXPECT_EQ(bells(), c.bells);
-        EXPECT_EQ(insertionPoint(), 0);
+        expectEndInView();
         EXPECT_TRUE(loggedMessages().empty());
     }
 }
@@ -66,25 +76,53 @@ TEST_F(ReportPaneTest, SortAppendsItsReportAndWritesTheOutputGrid) {
     EXPECT_EQ(bells(), 0);
     EXPECT_FALSE(runState().checkSuccess());
     EXPECT_EQ(runState().tables.campers, nullptr);
-    EXPECT_EQ(insertionPoint(), 0);
+    expectEndInView();
 }
 
-// A grid chosen after a passing check waits for the next check: the sort
-// works on what was read.
-TEST_F(ReportPaneTest, SortUsesTheGridsAsTheyWereChecked) {
-    std::string ours = workDir_.path() + "/sorted.csv";
-    chooseCamp("participants.csv", ours);
-    click(ID_CHECKDATA);
-    choose(ID_PARTICIPANTFILEBUTTON, appFixture("participants_blank_line.csv"));
-    idle();
-    ASSERT_TRUE(enabled(ID_SORTDATA));
-    click(ID_SORTDATA);
+// A check stands only for the grids it read: a grid chosen after it asks
+// for a new check before anything is sorted.
+TEST_F(ReportPaneTest, ChangingAGridAfterACheckAsksForANewCheck) {
+    struct Case {
+        int picker;
+        const char* other;
+    };
+    const Case cases[] = {
+        {ID_TRACKAFILEBUTTON, "track_b.csv"},
+        {ID_TRACKBFILEBUTTON, "track_a.csv"},
+        {ID_PARTICIPANTFILEBUTTON, "participants_blank_line.csv"},
+    };
+    const std::string ours = workDir_.path() + "/sorted.csv";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.other);
+        reopenIn(workDir_.path());
+        chooseCamp("participants.csv", ours);
+        click(ID_CHECKDATA);
+        idle();
+        ASSERT_TRUE(enabled(ID_SORTDATA));
 
-    std::string theirs = workDir_.path() + "/companion.csv";
-    std::vector<std::string> args = companionArgs();
-    args.insert(args.end(), {"--output", theirs});
-    EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args).out);
-    EXPECT_EQ(readFile(ours), readFile(theirs));
+        choose(c.picker, appFixture(c.other));
+        EXPECT_FALSE(runState().checkSuccess());
+        EXPECT_EQ(runState().tables.campers, nullptr);
+        idle();
+        EXPECT_FALSE(enabled(ID_SORTDATA));
+        EXPECT_FALSE(enabled(ID_FILECTRL));
+        EXPECT_TRUE(enabled(ID_CHECKDATA));
+
+        const std::string shown = shownText();
+        click(ID_SORTDATA);  // one that reaches the handler all the same
+        EXPECT_EQ(shownText(), shown);
+        EXPECT_FALSE(fs::exists(ours));
+    }
+}
+
+// Picking the very grid that was checked changes nothing.
+TEST_F(ReportPaneTest, PickingTheCheckedGridAgainKeepsTheCheck) {
+    chooseCamp("participants.csv", workDir_.path() + "/sorted.csv");
+    click(ID_CHECKDATA);
+    choose(ID_PARTICIPANTFILEBUTTON, appFixture("participants.csv"));
+    idle();
+    EXPECT_TRUE(runState().checkSuccess());
+    EXPECT_TRUE(enabled(ID_SORTDATA));
 }
 
 TEST_F(ReportPaneTest, LateSortClickIsIgnored) {
@@ -168,7 +206,7 @@ TEST_F(ReportPaneTest, FlushesAppendOrReplaceAndDecodeStrayBytes) {
         runState().window << step.written;
         frame().writeToTerm(step.replace);
         EXPECT_EQ(shownText(), step.pane) << step.written;
-        EXPECT_EQ(insertionPoint(), 0);
+        expectEndInView();
     }
     EXPECT_EQ(runState().window.str(), "");
 }

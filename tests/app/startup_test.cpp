@@ -1,4 +1,8 @@
 // Start-up: the window the application opens, its layout and its pictures.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include <wx/checkbox.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
@@ -7,7 +11,17 @@
 
 #include "gui_support.h"
 
+namespace fs = std::filesystem;
+
 namespace {
+
+std::string welcome(const std::string& instructions) {
+    return "Welcome to MULVO Toolkit Version 1.0!\n\nTo get started, select your three input "
+           "grids. Menu options will be made available as they become appropriate.\n\nFor "
+           "more detailed instructions please visit " + instructions +
+           "\n\nThank you for your help in improving this program. Report any bugs to "
+           MULVO_BUG_EMAIL "\n\n- " MULVO_SIGNATURE;
+}
 
 bool mentions(const std::vector<wxString>& messages, const wxString& text) {
     for (const wxString& message : messages) {
@@ -46,18 +60,28 @@ TEST_F(StartupTest, OpensOneFixedSizeWindowFittedToItsLayout) {
 }
 
 TEST_F(StartupTest, ShowsTheWelcomeTextOnPaleYellow) {
-    EXPECT_EQ(shownText(),
-              "Welcome to MULVO Toolkit Version 1.0!\n\nTo get started, select your three input "
-              "grids. Menu options will be made available as they become appropriate.\n\nFor "
-              "more detailed instructions please visit " MULVO_WEB_ADDRESS
-              "\n\nThank you for your help in improving this program. Report any bugs to "
-              MULVO_BUG_EMAIL "\n\n- " MULVO_SIGNATURE);
-
+    EXPECT_EQ(shownText(), welcome(std::string(MULVO_WEB_ADDRESS).empty() ? MULVO_GUIDE_ADDRESS
+                                                                          : MULVO_WEB_ADDRESS));
     auto* pane = wxDynamicCast(control(ID_TEXTCTRL), wxTextCtrl);
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->IsMultiLine());
     EXPECT_FALSE(pane->IsEditable());
     EXPECT_EQ(pane->GetBackgroundColour(), wxColour(255, 255, 128));
+}
+
+// Installed under any prefix, the welcome text names the guide installed
+// beside the program, unless the build names a page of its own.
+TEST_F(StartupTest, PointsToTheInstalledUserGuide) {
+    TempDir tree;
+    const std::string prefix = tree.path() + "/prefix";
+    fs::create_directories(prefix + "/" MULVO_LIBEXEC_DIR);
+    fs::create_directories(prefix + "/" MULVO_GUIDE_DIR);
+    std::ofstream(prefix + "/" MULVO_GUIDE_DIR "/README.md") << "# MULVO Toolkit\n";
+    pretendProgramIs(prefix + "/" MULVO_LIBEXEC_DIR "/mulvo-toolkit");
+    reopenIn(workDir_.path());
+    const std::string guide = "file://" + prefix + "/" MULVO_GUIDE_DIR "/README.md";
+    EXPECT_EQ(shownText(), welcome(std::string(MULVO_WEB_ADDRESS).empty() ? guide
+                                                                          : MULVO_WEB_ADDRESS));
 }
 
 TEST_F(StartupTest, LabelsTheGroupsAndButtonsAndGivesTheirToolTips) {
@@ -112,8 +136,39 @@ TEST_F(StartupTest, ShowsTheLogoAndIconFromTheWorkingDirectory) {
     EXPECT_TRUE(loggedMessages().empty()) << loggedMessages().front();
 }
 
+// Started from any folder, as from the desktop's menu: the pictures come
+// from the install, or from the build when run where it was built.
+TEST_F(StartupTest, ElsewhereFindsItsPicturesInTheDataFolderOrBesideTheProgram) {
+    struct Case {
+        const char* layout;
+        std::string programFolder;
+        std::string picturesFolder;
+    };
+    const Case cases[] = {
+        {"installed", "prefix/" MULVO_LIBEXEC_DIR, "prefix/" MULVO_DATA_DIR},
+        {"built", "build/app", "build/app"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        TempDir tree;
+        fs::create_directories(fs::path(tree.path()) / c.programFolder);
+        fs::create_directories(fs::path(tree.path()) / c.picturesFolder);
+        copyPicturesTo(tree.path() + "/" + c.picturesFolder);
+        pretendProgramIs(tree.path() + "/" + c.programFolder + "/mulvo-toolkit");
+        TempDir empty;
+        reopenIn(empty.path());
+
+        auto* logo = wxDynamicCast(control(wxID_STATIC), wxStaticBitmap);
+        ASSERT_NE(logo, nullptr);
+        EXPECT_TRUE(logo->GetBitmap().IsOk());
+        EXPECT_EQ(frame().GetIcons().GetIconCount(), 1u);
+        EXPECT_TRUE(loggedMessages().empty()) << loggedMessages().front();
+    }
+}
+
 TEST_F(StartupTest, WithoutItsPicturesStillOpensAndTheErrorLogNamesBoth) {
     TempDir empty;
+    pretendProgramIs(empty.path() + "/bin/mulvo-toolkit");
     reopenIn(empty.path());
 
     auto* logo = wxDynamicCast(control(wxID_STATIC), wxStaticBitmap);

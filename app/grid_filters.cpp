@@ -1,0 +1,45 @@
+#include "app/grid_filters.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+namespace {
+
+// The output filters in dialog order, with the extension each one gives.
+const char* const kOutputExtensions[] = {"csv", "xlsx"};
+
+// "*.[cC][sS][vV]": the file chooser compares patterns letter case and all.
+wxString anyCasePattern(const wxString& extension) {
+    wxString pattern = wxT("*.");
+    for (wxUniChar letter : extension) {
+        pattern << wxT('[') << wxString(letter).Lower() << wxString(letter).Upper() << wxT(']');
+    }
+    return pattern;
+}
+
+// A filter's label and its patterns, as the dialogs' wildcard string has them.
+wxString filter(const wxString& label, const wxString& patterns) {
+    return label + wxT('|') + patterns;
+}
+
+}  // namespace
+
+wxString inputGridWildcard() {
+    const wxString grids = anyCasePattern(wxT("csv")) + wxT(';') + anyCasePattern(wxT("xlsx")) +
+                           wxT(';') + anyCasePattern(wxT("ods"));
+    return filter(_("Grids (*.csv, *.xlsx, *.ods)"), grids) + wxT('|') +
+           filter(_("All files"), wxT("*"));
+}
+
+wxString outputGridWildcard() {
+    return filter(_("CSV (*.csv)"), anyCasePattern(kOutputExtensions[0])) + wxT('|') +
+           filter(_("Excel workbook (*.xlsx)"), anyCasePattern(kOutputExtensions[1]));
+}
+
+wxString withOutputExtension(const wxString& path, int filterIndex) {
+    wxFileName name(path);
+    if (!name.HasName() || name.HasExt()) return path;
+    const bool known = filterIndex >= 0 && filterIndex < int(WXSIZEOF(kOutputExtensions));
+    name.SetExt(kOutputExtensions[known ? filterIndex : 0]);
+    return name.GetFullPath();
+}

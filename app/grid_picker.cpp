@@ -1,0 +1,61 @@
+#include "app/grid_picker.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "app/grid_filters.h"
+#include "app/grid_folder.h"
+
+namespace {
+
+// The picker's button, with the dialog made here rather than by the toolkit.
+class GridFileButton : public wxGenericFileButton {
+public:
+    GridFileButton(wxWindow* parent, const wxString& path, const wxString& message,
+                   const wxString& wildcard, long pickerStyle) {
+        Create(parent, wxID_ANY, wxGetTranslation(wxFilePickerWidgetLabel), path, message,
+               wildcard, wxDefaultPosition, wxDefaultSize, pickerStyle);
+    }
+
+    wxDialog* CreateDialog() override {
+        const wxFileName current(m_path);
+        wxString folder = lastGridFolder();
+        if (folder.empty()) folder = current.GetPath();
+        return new wxFileDialog(GetDialogParent(), m_message, folder, current.GetFullName(),
+                                m_wildcard, GetDialogStyle());
+    }
+
+protected:
+    void UpdatePathFromDialog(wxDialog* dialog) override {
+        auto* files = wxStaticCast(dialog, wxFileDialog);
+        m_path = files->GetPath();
+        if (m_pickerStyle & wxFLP_SAVE) {
+            m_path = withOutputExtension(m_path, files->GetFilterIndex());
+        }
+    }
+};
+
+}  // namespace
+
+GridPicker::GridPicker(wxWindow* parent, wxWindowID id, const wxString& message,
+                       const wxString& wildcard, const wxSize& size, long style) {
+    // Created here, not by the base's constructor, so that CreatePicker is ours.
+    Create(parent, id, wxEmptyString, message, wildcard, wxDefaultPosition, size, style);
+    Bind(wxEVT_FILEPICKER_CHANGED, &GridPicker::rememberFolder, this);
+}
+
+wxFileDirPickerWidgetBase* GridPicker::CreatePicker(wxWindow* parent, const wxString& path,
+                                                    const wxString& message,
+                                                    const wxString& wildcard) {
+    return new GridFileButton(parent, path, message, wildcard, GetPickerStyle(GetWindowStyle()));
+}
+
+void GridPicker::rememberFolder(wxFileDirPickerEvent& event) {
+    event.Skip();  // the window stores the path
+    if (event.GetEventObject() != this) return;
+    const wxFileName picked(event.GetPath());
+    const bool named = HasFlag(wxFLP_SAVE) ? picked.IsAbsolute() && picked.DirExists()
+                                           : picked.FileExists();
+    if (named) rememberGridFolder(picked.GetPath());
+}
