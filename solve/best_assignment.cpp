@@ -6,9 +6,12 @@
 #include "solve/camp_solution.h"
 #include "solve/solution_summary.h"
 
-void findBestAssignment(camper* campers, track* trackAs, track* trackBs) {
+void findBestAssignment(camper* campers, track* trackAs, track* trackBs,
+                        const std::atomic<bool>* stopRequested) {
     CampOptions camp = extractCampOptions(campers, trackAs, trackBs);
-    CampSolution solution = solveCamp(camp);
+    SolveControl control;
+    control.stopRequested = stopRequested;
+    CampSolution solution = solveCamp(camp, control);
     applyAssignment(camp, solution.assignment, campers);
     window << solutionSummary(camp, solution);
 }

@@ -1,12 +1,16 @@
 #ifndef MULVO_SOLVE_BEST_ASSIGNMENT_H
 #define MULVO_SOLVE_BEST_ASSIGNMENT_H
 
+#include <atomic>
+
 #include "model/camper.h"
 #include "model/track.h"
 
 // Replaces the sort rounds when the organiser asks for the best assignment:
 // gives every camper the assignment with the fewest unmet requirements and
-// then the least total Happy Number, and writes its one summary line.
-void findBestAssignment(camper* campers, track* trackAs, track* trackBs);
+// then the least total Happy Number, and writes its one summary line. A set
+// stopRequested ends the search early with the best assignment found.
+void findBestAssignment(camper* campers, track* trackAs, track* trackBs,
+                        const std::atomic<bool>* stopRequested = nullptr);
 
 #endif

@@ -1,12 +1,14 @@
 #include "solve/exact_program.h"
 
 #include <algorithm>
-#include <chrono>
+#include <climits>
 #include <cmath>
 #include <vector>
 
 #include <CbcEventHandler.hpp>
 #include <CbcModel.hpp>
+#include <ClpEventHandler.hpp>
+#include <ClpSimplex.hpp>
 #include <CglClique.hpp>
 #include <CglGomory.hpp>
 #include <CglProbing.hpp>
@@ -132,7 +134,7 @@ void addTrackRows(const CampOptions& camp, bool slotA, long long weight, Program
     }
 }
 
-Program buildProgram(const CampOptions& camp) {
+Program weightedProgram(const CampOptions& camp) {
     const long long weight = unmetWeight(camp);
     Program p;
     addCamperColumns(camp, weight, p);
@@ -140,6 +142,61 @@ Program buildProgram(const CampOptions& camp) {
     addTrackRows(camp, true, weight, p);
     addTrackRows(camp, false, weight, p);
     return p;
+}
+
+// Where an assignment meets everything, the best one does too: every
+// camper holds one track in each slot and every track keeps its bounds, so
+// the ranks alone are the costs. Its first LP bounds the Happy Number
+// directly, with no weight to add back and round.
+void addHardCamperRows(Program& p) {
+    for (std::size_t i = 0; i < p.columnA.size(); ++i) {
+        std::vector<int> inA, inB;
+        for (std::size_t j = 0; j < p.columnA[i].size(); ++j) {
+            int a = p.columnA[i][j], b = p.columnB[i][j];
+            if (a >= 0) inA.push_back(a);
+            if (b >= 0) inB.push_back(b);
+            if (a >= 0 && b >= 0) p.addRow({a, b}, {1, 1}, -kUnbounded, 1);
+        }
+        p.addRow(inA, std::vector<double>(inA.size(), 1), 1, 1);
+        p.addRow(inB, std::vector<double>(inB.size(), 1), 1, 1);
+    }
+}
+
+void addHardTrackRows(const CampOptions& camp, bool slotA, Program& p) {
+    const std::vector<TrackGroup>& groups = slotA ? camp.groupsA : camp.groupsB;
+    std::vector<std::vector<int>> members =
+        groupColumns(slotA ? p.columnA : p.columnB, camp, slotA);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::vector<int>& count = members[g];
+        for (const TrackBounds& bounds : groups[g].entries) {
+            bool binds = bounds.minimum > 0 || bounds.maximum < static_cast<int>(count.size());
+            if (!binds) continue;
+            p.addRow(count, std::vector<double>(count.size(), 1), bounds.minimum, bounds.maximum);
+        }
+    }
+}
+
+Program hardProgram(const CampOptions& camp) {
+    Program p;
+    for (const std::vector<NameOption>& names : camp.campers) {
+        std::vector<int> inA, inB;
+        for (const NameOption& name : names) {
+            inA.push_back(name.groupA < 0 ? -1 : p.addColumn(0, 1, name.rank));
+            inB.push_back(name.groupB < 0 ? -1 : p.addColumn(0, 1, name.rank));
+        }
+        p.columnA.push_back(inA);
+        p.columnB.push_back(inB);
+    }
+    p.integers.resize(p.cost.size());
+    for (std::size_t c = 0; c < p.cost.size(); ++c) p.integers[c] = static_cast<int>(c);
+    addHardCamperRows(p);
+    addHardTrackRows(camp, true, p);
+    addHardTrackRows(camp, false, p);
+    return p;
+}
+
+Program buildProgram(const CampOptions& camp, const Assignment& seed) {
+    return scoreOf(camp, seed).unmet == 0 ? hardProgram(camp) : weightedProgram(camp);
 }
 
 std::vector<double> columnsOf(const Program& p, const CampOptions& camp, const Assignment& a) {
@@ -178,12 +235,15 @@ Assignment assignmentOf(const Program& p, const CampOptions& camp, const double*
 }
 
 // Ends the search as soon as an assignment as good as the flow's bound is
-// found: nothing better exists.
-class StopAtBound : public CbcEventHandler {
+// found (nothing better exists), when the search has used up its share of
+// simplex iterations, or when the caller asks it to stop.
+class SearchGuard : public CbcEventHandler {
 public:
-    explicit StopAtBound(double target) : target_(target) {}
-    CbcEventHandler* clone() const override { return new StopAtBound(*this); }
+    SearchGuard(double target, long long iterations, const SolveControl& control)
+        : target_(target), iterations_(iterations), control_(control) {}
+    CbcEventHandler* clone() const override { return new SearchGuard(*this); }
     CbcAction event(CbcEvent whichEvent) override {
+        if (control_.stopped() || model_->getIterationCount() > iterations_) return stop;
         bool found = whichEvent == solution || whichEvent == heuristicSolution;
         if (found && model_->getMinimizationObjValue() <= target_ + 0.5) return stop;
         return noAction;
@@ -191,12 +251,27 @@ public:
 
 private:
     double target_;
+    long long iterations_;
+    const SolveControl& control_;
+};
+
+// Lets the caller's stop request end the first LP between two iterations.
+class LpGuard : public ClpEventHandler {
+public:
+    explicit LpGuard(const SolveControl& control) : control_(control) {}
+    ClpEventHandler* clone() const override { return new LpGuard(*this); }
+    int event(Event whichEvent) override {
+        return whichEvent == endOfIteration && control_.stopped() ? 0 : -1;
+    }
+
+private:
+    const SolveControl& control_;
 };
 
 // Silent, with the cuts that suit yes-or-no choices grouped in "at most
-// one" rows, and stopping once `target` is reached. The model keeps copies
-// of the generators and the handler.
-void prepareSearch(CbcModel& model, double target) {
+// one" rows, and guarded by SearchGuard. The model keeps copies of the
+// generators and the handler.
+void prepareSearch(CbcModel& model, const SearchGuard& guard) {
     model.setLogLevel(0);
     model.messageHandler()->setLogLevel(0);
     model.solver()->messageHandler()->setLogLevel(0);
@@ -209,8 +284,7 @@ void prepareSearch(CbcModel& model, double target) {
     model.addCutGenerator(&probing, -1, "Probing");
     model.addCutGenerator(&gomory, -1, "Gomory");
     model.addCutGenerator(&clique, -1, "Clique");
-    StopAtBound stopAtBound(target);
-    model.passInEventHandler(&stopAtBound);
+    model.passInEventHandler(&guard);
 }
 
 // CBC may keep the seed as its best solution when the root already yields
@@ -232,15 +306,15 @@ void keepBestFound(const Program& p, const CampOptions& camp, CbcModel& model, E
 
 // CBC's proof counts only when its search ran as meant: finished (the
 // first LP was solved before, so a relaxation "not feasible" means worse
-// than the seed), or stopped by the time limit or by StopAtBound.
+// than the seed), or stopped by the node limit or by SearchGuard.
 bool searchRanAsMeant(CbcModel& model) {
     if (model.isInitialSolveAbandoned()) return false;
     switch (model.secondaryStatus()) {
         case 0:  // search completed
         case 1:  // no better solution than the seed
         case 2:  // stopped on the allowable gap
-        case 4:  // stopped on time
-        case 5:  // stopped by StopAtBound
+        case 3:  // stopped on the node limit
+        case 5:  // stopped by SearchGuard
             return true;
         default:
             return false;
@@ -262,46 +336,58 @@ void settle(long long bound, long long best, ExactResult& result) {
     result.bound = std::min(bound, best);
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// The program as CLP holds it, with yes-or-no columns.
+void loadProgram(const Program& p, OsiClpSolverInterface& solver) {
+    CoinPackedMatrix rows(false, p.entryRow.data(), p.entryColumn.data(), p.entryFactor.data(),
+                          static_cast<CoinBigIndex>(p.entryFactor.size()));
+    // Columns that no row mentions still belong to the program.
+    rows.setDimensions(static_cast<int>(p.rowLower.size()), static_cast<int>(p.cost.size()));
+    solver.messageHandler()->setLogLevel(0);
+    solver.loadProblem(rows, p.columnLower.data(), p.columnUpper.data(), p.cost.data(),
+                       p.rowLower.data(), p.rowUpper.data());
+    solver.setInteger(p.integers.data(), static_cast<int>(p.integers.size()));
+}
+
+// The first LP is highly degenerate (every camper's choices tie on their
+// bounds) and the dual simplex stalls on it; the primal simplex does not.
+bool solveFirstLp(OsiClpSolverInterface& solver, const SolveControl& control) {
+    LpGuard guard(control);
+    ClpSimplex* clp = solver.getModelPtr();
+    clp->passInEventHandler(&guard);
+    clp->setMaximumIterations(
+        static_cast<int>(std::min<long long>(control.budget.simplexIterations, INT_MAX)));
+    solver.setHintParam(OsiDoDualInInitial, false, OsiHintDo);
+    solver.initialSolve();
+    ClpEventHandler plain;
+    clp->passInEventHandler(&plain);
+    clp->setMaximumIterations(INT_MAX);
+    return solver.isProvenOptimal();
 }
 
 }  // namespace
 
 ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long long knownBound,
-                         double seconds) {
-    const auto start = std::chrono::steady_clock::now();
+                         const SolveControl& control) {
     ExactResult result{seed, false, knownBound};
     long long best = weighted(camp, scoreOf(camp, seed));
-    Program p = buildProgram(camp);
-    CoinPackedMatrix rows(false, p.entryRow.data(), p.entryColumn.data(), p.entryFactor.data(),
-                          static_cast<CoinBigIndex>(p.entryFactor.size()));
-    // Columns that no row mentions still belong to the program.
-    rows.setDimensions(static_cast<int>(p.rowLower.size()), static_cast<int>(p.cost.size()));
+    Program p = buildProgram(camp, seed);
     OsiClpSolverInterface solver;
-    solver.messageHandler()->setLogLevel(0);
-    solver.loadProblem(rows, p.columnLower.data(), p.columnUpper.data(), p.cost.data(),
-                       p.rowLower.data(), p.rowUpper.data());
-    solver.setInteger(p.integers.data(), static_cast<int>(p.integers.size()));
-
-    // CBC looks at its clock between nodes only, and a large camp's first
-    // LP can outlast the whole limit: it is solved here, under the limit.
-    solver.getModelPtr()->setMaximumSeconds(seconds);
-    solver.initialSolve();
-    if (!solver.isProvenOptimal()) {  // out of time: nothing beyond the known bound
+    loadProgram(p, solver);
+    if (!solveFirstLp(solver, control)) {  // out of work: nothing beyond the known bound
         settle(knownBound, best, result);
         return result;
     }
     long long bound = provenBound(p, solver.getObjValue(), knownBound);
-    if (bound >= best || p.integers.empty()) {
+    if (bound >= best || p.integers.empty() || control.stopped()) {
         settle(bound, best, result);
         return result;
     }
-    solver.getModelPtr()->setMaximumSeconds(-1);
 
     CbcModel model(solver);
-    prepareSearch(model, static_cast<double>(knownBound) - p.constant);
-    model.setMaximumSeconds(std::max(0.0, seconds - secondsSince(start)));
+    long long iterationsLeft = control.budget.simplexIterations - solver.getIterationCount();
+    prepareSearch(model, SearchGuard(static_cast<double>(knownBound) - p.constant,
+                                     std::max(0LL, iterationsLeft), control));
+    model.setMaximumNodes(control.budget.searchNodes);
     // Scores are whole numbers: a gap below 1 leaves nothing better.
     model.setAllowableGap(0.999);
     std::vector<double> startValues = columnsOf(p, camp, seed);

@@ -3,6 +3,7 @@
 
 #include "solve/assignment.h"
 #include "solve/camp_options.h"
+#include "solve/solve_control.h"
 
 struct ExactResult {
     Assignment assignment;
@@ -12,10 +13,12 @@ struct ExactResult {
 };
 
 // The whole problem as an integer program, solved by CBC: one yes-or-no
-// choice per camper, slot and name, and slack for every unmet requirement.
-// Starts from `seed` (a valid assignment), stops early once it reaches
-// `knownBound`, and gives up proving after `seconds`, keeping the best found.
+// choice per camper, slot and name. When `seed` (a valid assignment) meets
+// everything, the program demands it all; else slack columns count every
+// unmet requirement. Stops early once it reaches `knownBound`, and gives up
+// proving when the control's budget is spent or its stop is requested,
+// keeping the best found.
 ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long long knownBound,
-                         double seconds);
+                         const SolveControl& control = SolveControl());
 
 #endif

@@ -68,6 +68,33 @@ long long bestOrientation(const CampOptions& camp, const std::vector<NamePair>& 
     return best;
 }
 
+bool isAllowedSoFar(const CampOptions& camp, const Assignment& a, int camper) {
+    const std::vector<NameOption>& names = camp.campers[camper];
+    int trackA = a.trackA[camper], trackB = a.trackB[camper];
+    return trackA != trackB && names[trackA].groupA >= 0 && names[trackB].groupB >= 0;
+}
+
+// Some assignment without unmet requirements, found by plain enumeration
+// in camper order; the camp must have one.
+bool completePerfect(const CampOptions& camp, Assignment& a, int camper) {
+    if (camper == camp.camperCount()) return scoreOf(camp, a).unmet == 0;
+    const int options = static_cast<int>(camp.campers[camper].size());
+    for (a.trackA[camper] = 0; a.trackA[camper] < options; ++a.trackA[camper]) {
+        for (a.trackB[camper] = 0; a.trackB[camper] < options; ++a.trackB[camper]) {
+            if (isAllowedSoFar(camp, a, camper) && completePerfect(camp, a, camper + 1))
+                return true;
+        }
+    }
+    return false;
+}
+
+Assignment firstPerfectAssignment(const CampOptions& camp) {
+    Assignment a{std::vector<int>(camp.camperCount(), kNoTrack),
+                 std::vector<int>(camp.camperCount(), kNoTrack)};
+    EXPECT_TRUE(completePerfect(camp, a, 0));
+    return a;
+}
+
 long long weightedScore(const RawScore& s, int campers) {
     return s.unmet * (8LL * campers + 1) + s.happy;
 }
@@ -95,11 +122,10 @@ TEST_F(BestAssignmentProperty, MatchesExhaustiveSearchOnTinyCamps) {
         // The exact program alone, from nothing, finds the best too.
         Assignment nobodyPlaced{std::vector<int>(numberOfCampers, kNoTrack),
                                 std::vector<int>(numberOfCampers, kNoTrack)};
-        ExactResult exact = solveExactly(options, nobodyPlaced, 0, 30);
+        ExactResult exact = solveExactly(options, nobodyPlaced, 0);
         EXPECT_TRUE(exact.provenOptimal);
         Score exactScore = scoreOf(options, exact.assignment);
         EXPECT_EQ((RawScore{exactScore.unmet, exactScore.happy}), best);
-
         (solveCamp(options).usedExactProgram ? provenByProgram : provenByFlows) += 1;
         findBestAssignment(campers.get(), trackAs.get(), trackBs.get());
         EXPECT_EQ(assignmentFaults(campers.get(), trackAs.get(), trackBs.get()), "");
@@ -110,6 +136,53 @@ TEST_F(BestAssignmentProperty, MatchesExhaustiveSearchOnTinyCamps) {
     // Both ways to a proof were taken.
     EXPECT_GT(provenByFlows, 0);
     EXPECT_GT(provenByProgram, 0);
+}
+
+// Tracks with room to spare in both slots and campers with real choices,
+// so that an assignment meeting everything often exists.
+Camp randomRoomyTinyCamp(std::mt19937& random) {
+    auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const std::vector<std::string> names = {"Art", "Bow", "Cook", "Dance"};
+    Camp camp;
+    for (auto* slot : {&camp.trackAs, &camp.trackBs}) {
+        for (const std::string& name : names) {
+            if (between(0, 3) > 0) slot->push_back({name, between(0, 1), between(1, 3)});
+        }
+    }
+    for (int i = between(1, 4); i > 0; --i) {
+        std::vector<std::string> choices(5, "blank");
+        for (std::string& choice : choices) {
+            if (between(0, 4) > 0) choice = names[between(0, 3)];
+        }
+        camp.campers.push_back(
+            {"Camper" + std::to_string(i), choices[0], choices[1], choices[2], choices[3],
+             choices[4]});
+    }
+    return camp;
+}
+
+TEST_F(BestAssignmentProperty, DemandingProgramMatchesExhaustiveSearchWhereEverythingCanBeMet) {
+    std::mt19937 random(20261221);
+    int meetEverything = 0;
+    for (int round = 0; round < 300 && !HasFailure(); ++round) {
+        buildCamp(randomRoomyTinyCamp(random));
+        SCOPED_TRACE("camp " + std::to_string(round));
+        RawScore best = exhaustiveBest(campers.get(), trackAs.get(), trackBs.get());
+        if (best.unmet > 0) continue;
+        ++meetEverything;
+        CampOptions options = extractCampOptions(campers.get(), trackAs.get(), trackBs.get());
+
+        // From the first assignment found that meets everything, and no bound.
+        ExactResult exact = solveExactly(options, firstPerfectAssignment(options), 0);
+
+        EXPECT_TRUE(exact.provenOptimal);
+        EXPECT_EQ(exact.bound, best.happy);
+        Score score = scoreOf(options, exact.assignment);
+        EXPECT_EQ((RawScore{score.unmet, score.happy}), best);
+    }
+    EXPECT_GT(meetEverything, 50);
 }
 
 }  // namespace
