@@ -15,7 +15,7 @@ bool reachesBound(const CampOptions& camp, const CampSolution& solution) {
 
 }  // namespace
 
-CampSolution solveCamp(const CampOptions& camp, const SolveControl& control) {
+CampSolution solveByFlows(const CampOptions& camp, const SolveControl& control) {
     PairFlow pairFlow = solvePairFlow(camp);
     CampSolution solution;
     solution.assignment = orientPairs(camp, pairFlow.pairs);
@@ -27,8 +27,13 @@ CampSolution solveCamp(const CampOptions& camp, const SolveControl& control) {
         solution.score = scoreOf(camp, solution.assignment);
     }
     solution.provenOptimal = reachesBound(camp, solution);
+    return solution;
+}
+
+CampSolution solveCamp(const CampOptions& camp, const SolveControl& control) {
+    CampSolution solution = solveByFlows(camp, control);
     if (solution.provenOptimal || control.stopped()) return solution;
-    ExactResult exact = solveExactly(camp, solution.assignment, pairFlow.bound, control);
+    ExactResult exact = solveExactly(camp, solution.assignment, solution.bound, control);
     solution.assignment = exact.assignment;
     solution.score = scoreOf(camp, exact.assignment);
     solution.provenOptimal = exact.provenOptimal;

@@ -14,6 +14,10 @@ struct CampSolution {
     bool usedExactProgram = false;
 };
 
+// The flows' part of solveCamp: its assignment, proven optimal or the seed
+// of the exact program.
+CampSolution solveByFlows(const CampOptions& camp, const SolveControl& control = SolveControl());
+
 // The best assignment: the pair flow and its orientation first, then, if
 // they fall short of the pair flow's bound, slot-by-slot improvement; each
 // proves itself optimal on reaching that bound. Else the exact program,

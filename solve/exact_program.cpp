@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <vector>
 
@@ -18,6 +20,17 @@
 namespace {
 
 constexpr double kUnbounded = 1e30;
+
+// From this many campers on, the program that demands everything and the
+// primal simplex take over: they find an assignment of the same score
+// faster, but not always the same one, and smaller camps (the ones an
+// organiser sorts and checks by hand) keep the one they always got.
+constexpr int kLargeCamp = 500;
+
+bool forLargeCamps(const CampOptions& camp, ExactMethod method) {
+    if (method == ExactMethod::BySize) return camp.camperCount() >= kLargeCamp;
+    return method == ExactMethod::ForLargeCamps;
+}
 
 // The program in CBC's terms: columns with bounds and costs, rows with
 // bounds, and which columns are the campers' yes-or-no choices.
@@ -195,8 +208,9 @@ Program hardProgram(const CampOptions& camp) {
     return p;
 }
 
-Program buildProgram(const CampOptions& camp, const Assignment& seed) {
-    return scoreOf(camp, seed).unmet == 0 ? hardProgram(camp) : weightedProgram(camp);
+Program buildProgram(const CampOptions& camp, const Assignment& seed, bool large) {
+    bool demanding = large && scoreOf(camp, seed).unmet == 0;
+    return demanding ? hardProgram(camp) : weightedProgram(camp);
 }
 
 std::vector<double> columnsOf(const Program& p, const CampOptions& camp, const Assignment& a) {
@@ -348,15 +362,15 @@ void loadProgram(const Program& p, OsiClpSolverInterface& solver) {
     solver.setInteger(p.integers.data(), static_cast<int>(p.integers.size()));
 }
 
-// The first LP is highly degenerate (every camper's choices tie on their
-// bounds) and the dual simplex stalls on it; the primal simplex does not.
-bool solveFirstLp(OsiClpSolverInterface& solver, const SolveControl& control) {
+// A large camp's first LP is highly degenerate (every camper's choices tie
+// on their bounds) and the dual simplex stalls on it; the primal does not.
+bool solveFirstLp(OsiClpSolverInterface& solver, bool large, const SolveControl& control) {
     LpGuard guard(control);
     ClpSimplex* clp = solver.getModelPtr();
     clp->passInEventHandler(&guard);
     clp->setMaximumIterations(
         static_cast<int>(std::min<long long>(control.budget.simplexIterations, INT_MAX)));
-    solver.setHintParam(OsiDoDualInInitial, false, OsiHintDo);
+    if (large) solver.setHintParam(OsiDoDualInInitial, false, OsiHintDo);
     solver.initialSolve();
     ClpEventHandler plain;
     clp->passInEventHandler(&plain);
@@ -366,14 +380,32 @@ bool solveFirstLp(OsiClpSolverInterface& solver, const SolveControl& control) {
 
 }  // namespace
 
-ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long long knownBound,
-                         const SolveControl& control) {
-    ExactResult result{seed, false, knownBound};
-    long long best = weighted(camp, scoreOf(camp, seed));
-    Program p = buildProgram(camp, seed);
+ProgramText exactProgramText(const CampOptions& camp, const Assignment& seed,
+                             ExactMethod method) {
+    Program p = buildProgram(camp, seed, forLargeCamps(camp, method));
     OsiClpSolverInterface solver;
     loadProgram(p, solver);
-    if (!solveFirstLp(solver, control)) {  // out of work: nothing beyond the known bound
+    ProgramText text{"", p.constant};
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    FILE* stream = open_memstream(&bytes, &size);
+    if (!stream) return text;
+    solver.writeLpNative(stream, nullptr, nullptr, 1e-9, 10, 12, 0.0, false);
+    std::fclose(stream);
+    text.lp.assign(bytes, size);
+    std::free(bytes);
+    return text;
+}
+
+ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long long knownBound,
+                         const SolveControl& control, ExactMethod method) {
+    ExactResult result{seed, false, knownBound};
+    long long best = weighted(camp, scoreOf(camp, seed));
+    const bool large = forLargeCamps(camp, method);
+    Program p = buildProgram(camp, seed, large);
+    OsiClpSolverInterface solver;
+    loadProgram(p, solver);
+    if (!solveFirstLp(solver, large, control)) {  // out of work: nothing beyond the known bound
         settle(knownBound, best, result);
         return result;
     }

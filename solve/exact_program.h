@@ -1,6 +1,8 @@
 #ifndef MULVO_SOLVE_EXACT_PROGRAM_H
 #define MULVO_SOLVE_EXACT_PROGRAM_H
 
+#include <string>
+
 #include "solve/assignment.h"
 #include "solve/camp_options.h"
 #include "solve/solve_control.h"
@@ -12,6 +14,11 @@ struct ExactResult {
     long long bound = 0;
 };
 
+// The large camps' way (the program that demands everything where the
+// seed allows it, and the primal simplex) reaches the same score faster,
+// not always by the same assignment; small camps keep their own way.
+enum class ExactMethod { BySize, ForSmallCamps, ForLargeCamps };
+
 // The whole problem as an integer program, solved by CBC: one yes-or-no
 // choice per camper, slot and name. When `seed` (a valid assignment) meets
 // everything, the program demands it all; else slack columns count every
@@ -19,6 +26,16 @@ struct ExactResult {
 // proving when the control's budget is spent or its stop is requested,
 // keeping the best found.
 ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long long knownBound,
-                         const SolveControl& control = SolveControl());
+                         const SolveControl& control = SolveControl(),
+                         ExactMethod method = ExactMethod::BySize);
+
+// The program solveExactly builds from `seed`, in LP file format, for
+// timing another solver on it. Its objective leaves out `constant`.
+struct ProgramText {
+    std::string lp;
+    double constant = 0;
+};
+ProgramText exactProgramText(const CampOptions& camp, const Assignment& seed,
+                             ExactMethod method = ExactMethod::BySize);
 
 #endif

@@ -122,10 +122,12 @@ TEST_F(BestAssignmentProperty, MatchesExhaustiveSearchOnTinyCamps) {
         // The exact program alone, from nothing, finds the best too.
         Assignment nobodyPlaced{std::vector<int>(numberOfCampers, kNoTrack),
                                 std::vector<int>(numberOfCampers, kNoTrack)};
-        ExactResult exact = solveExactly(options, nobodyPlaced, 0);
-        EXPECT_TRUE(exact.provenOptimal);
-        Score exactScore = scoreOf(options, exact.assignment);
-        EXPECT_EQ((RawScore{exactScore.unmet, exactScore.happy}), best);
+        for (ExactMethod method : {ExactMethod::ForSmallCamps, ExactMethod::ForLargeCamps}) {
+            ExactResult exact = solveExactly(options, nobodyPlaced, 0, SolveControl(), method);
+            EXPECT_TRUE(exact.provenOptimal);
+            Score exactScore = scoreOf(options, exact.assignment);
+            EXPECT_EQ((RawScore{exactScore.unmet, exactScore.happy}), best);
+        }
         (solveCamp(options).usedExactProgram ? provenByProgram : provenByFlows) += 1;
         findBestAssignment(campers.get(), trackAs.get(), trackBs.get());
         EXPECT_EQ(assignmentFaults(campers.get(), trackAs.get(), trackBs.get()), "");
@@ -175,7 +177,8 @@ TEST_F(BestAssignmentProperty, DemandingProgramMatchesExhaustiveSearchWhereEvery
         CampOptions options = extractCampOptions(campers.get(), trackAs.get(), trackBs.get());
 
         // From the first assignment found that meets everything, and no bound.
-        ExactResult exact = solveExactly(options, firstPerfectAssignment(options), 0);
+        ExactResult exact = solveExactly(options, firstPerfectAssignment(options), 0,
+                                         SolveControl(), ExactMethod::ForLargeCamps);
 
         EXPECT_TRUE(exact.provenOptimal);
         EXPECT_EQ(exact.bound, best.happy);
