@@ -1,7 +1,6 @@
 #include "solve/exact_program.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -248,16 +247,46 @@ Assignment assignmentOf(const Program& p, const CampOptions& camp, const double*
     return a;
 }
 
+// The simplex iterations of every LP the exact program solves, the first
+// one's and those of CBC's search, against the budget. Shared by all the
+// copies CBC makes of the LP solver and its event handler.
+class WorkMeter {
+public:
+    explicit WorkMeter(const SolveControl& control) : control_(control) {}
+    void countIteration() { ++iterations_; }
+    bool spent() const {
+        return iterations_ >= control_.budget.simplexIterations || control_.stopped();
+    }
+
+private:
+    const SolveControl& control_;
+    long long iterations_ = 0;
+};
+
+// Counts each simplex iteration and ends the LP once the work is spent or
+// the caller asks to stop.
+class LpGuard : public ClpEventHandler {
+public:
+    explicit LpGuard(WorkMeter& meter) : meter_(&meter) {}
+    ClpEventHandler* clone() const override { return new LpGuard(*this); }
+    int event(Event whichEvent) override {
+        if (whichEvent != endOfIteration) return -1;
+        meter_->countIteration();
+        return meter_->spent() ? 0 : -1;
+    }
+
+private:
+    WorkMeter* meter_;
+};
+
 // Ends the search as soon as an assignment as good as the flow's bound is
-// found (nothing better exists), when the search has used up its share of
-// simplex iterations, or when the caller asks it to stop.
+// found (nothing better exists), or once the work is spent.
 class SearchGuard : public CbcEventHandler {
 public:
-    SearchGuard(double target, long long iterations, const SolveControl& control)
-        : target_(target), iterations_(iterations), control_(control) {}
+    SearchGuard(double target, const WorkMeter& meter) : target_(target), meter_(&meter) {}
     CbcEventHandler* clone() const override { return new SearchGuard(*this); }
     CbcAction event(CbcEvent whichEvent) override {
-        if (control_.stopped() || model_->getIterationCount() > iterations_) return stop;
+        if (meter_->spent()) return stop;
         bool found = whichEvent == solution || whichEvent == heuristicSolution;
         if (found && model_->getMinimizationObjValue() <= target_ + 0.5) return stop;
         return noAction;
@@ -265,21 +294,7 @@ public:
 
 private:
     double target_;
-    long long iterations_;
-    const SolveControl& control_;
-};
-
-// Lets the caller's stop request end the first LP between two iterations.
-class LpGuard : public ClpEventHandler {
-public:
-    explicit LpGuard(const SolveControl& control) : control_(control) {}
-    ClpEventHandler* clone() const override { return new LpGuard(*this); }
-    int event(Event whichEvent) override {
-        return whichEvent == endOfIteration && control_.stopped() ? 0 : -1;
-    }
-
-private:
-    const SolveControl& control_;
+    const WorkMeter* meter_;
 };
 
 // Silent, with the cuts that suit yes-or-no choices grouped in "at most
@@ -364,18 +379,13 @@ void loadProgram(const Program& p, OsiClpSolverInterface& solver) {
 
 // A large camp's first LP is highly degenerate (every camper's choices tie
 // on their bounds) and the dual simplex stalls on it; the primal does not.
-bool solveFirstLp(OsiClpSolverInterface& solver, bool large, const SolveControl& control) {
-    LpGuard guard(control);
-    ClpSimplex* clp = solver.getModelPtr();
-    clp->passInEventHandler(&guard);
-    clp->setMaximumIterations(
-        static_cast<int>(std::min<long long>(control.budget.simplexIterations, INT_MAX)));
+// The guard stays with the solver, and so with every copy CBC makes of it.
+bool solveFirstLp(OsiClpSolverInterface& solver, bool large, WorkMeter& meter) {
+    LpGuard guard(meter);
+    solver.getModelPtr()->passInEventHandler(&guard);
     if (large) solver.setHintParam(OsiDoDualInInitial, false, OsiHintDo);
     solver.initialSolve();
-    ClpEventHandler plain;
-    clp->passInEventHandler(&plain);
-    clp->setMaximumIterations(INT_MAX);
-    return solver.isProvenOptimal();
+    return solver.isProvenOptimal() && !meter.spent();
 }
 
 }  // namespace
@@ -405,20 +415,19 @@ ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long l
     Program p = buildProgram(camp, seed, large);
     OsiClpSolverInterface solver;
     loadProgram(p, solver);
-    if (!solveFirstLp(solver, large, control)) {  // out of work: nothing beyond the known bound
+    WorkMeter meter(control);
+    if (!solveFirstLp(solver, large, meter)) {  // out of work: nothing beyond the known bound
         settle(knownBound, best, result);
         return result;
     }
     long long bound = provenBound(p, solver.getObjValue(), knownBound);
-    if (bound >= best || p.integers.empty() || control.stopped()) {
+    if (bound >= best || p.integers.empty() || meter.spent()) {
         settle(bound, best, result);
         return result;
     }
 
     CbcModel model(solver);
-    long long iterationsLeft = control.budget.simplexIterations - solver.getIterationCount();
-    prepareSearch(model, SearchGuard(static_cast<double>(knownBound) - p.constant,
-                                     std::max(0LL, iterationsLeft), control));
+    prepareSearch(model, SearchGuard(static_cast<double>(knownBound) - p.constant, meter));
     model.setMaximumNodes(control.budget.searchNodes);
     // Scores are whole numbers: a gap below 1 leaves nothing better.
     model.setAllowableGap(0.999);
@@ -428,7 +437,9 @@ ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long l
     model.branchAndBound();
 
     keepBestFound(p, camp, model, result, best);
-    if (searchRanAsMeant(model)) {
+    // An LP cut short by the budget or a stop may have pruned what it did
+    // not finish: then only the first LP's bound holds.
+    if (searchRanAsMeant(model) && !meter.spent()) {
         double cbcBound = model.getBestPossibleObjValue();
         // Its proof covers our assignment only if that is the one it holds.
         bool holdsItsBest = std::fabs(model.getObjValue() + p.constant - best) < 0.5;
