@@ -21,7 +21,7 @@ namespace {
 constexpr double kUnbounded = 1e30;
 
 // From this many campers on, the program that demands everything and the
-// primal simplex take over: they find an assignment of the same score
+// perturbed dual simplex take over: they find an assignment of the same score
 // faster, but not always the same one, and smaller camps (the ones an
 // organiser sorts and checks by hand) keep the one they always got.
 constexpr int kLargeCamp = 500;
@@ -377,13 +377,14 @@ void loadProgram(const Program& p, OsiClpSolverInterface& solver) {
     solver.setInteger(p.integers.data(), static_cast<int>(p.integers.size()));
 }
 
-// A large camp's first LP is highly degenerate (every camper's choices tie
-// on their bounds) and the dual simplex stalls on it; the primal does not.
-// The guard stays with the solver, and so with every copy CBC makes of it.
+// A large camp's LPs are highly degenerate (every camper's choices tie on
+// their bounds) and the plain dual simplex stalls on them; perturbed, it
+// does not (measured: faster than the primal as well). The perturbation
+// and the guard stay with the solver, and so with every copy CBC makes.
 bool solveFirstLp(OsiClpSolverInterface& solver, bool large, WorkMeter& meter) {
     LpGuard guard(meter);
     solver.getModelPtr()->passInEventHandler(&guard);
-    if (large) solver.setHintParam(OsiDoDualInInitial, false, OsiHintDo);
+    if (large) solver.getModelPtr()->setPerturbation(50);
     solver.initialSolve();
     return solver.isProvenOptimal() && !meter.spent();
 }

@@ -15,7 +15,7 @@ struct ExactResult {
 };
 
 // The large camps' way (the program that demands everything where the
-// seed allows it, and the primal simplex) reaches the same score faster,
+// seed allows it, and the perturbed dual simplex) reaches the same score faster,
 // not always by the same assignment; small camps keep their own way.
 enum class ExactMethod { BySize, ForSmallCamps, ForLargeCamps };
 
