@@ -156,10 +156,25 @@ Program weightedProgram(const CampOptions& camp) {
     return p;
 }
 
-// Where an assignment meets everything, the best one does too: every
-// camper holds one track in each slot and every track keeps its bounds, so
-// the ranks alone are the costs. Its first LP bounds the Happy Number
-// directly, with no weight to add back and round.
+// A camper none of whose names a slot offers leaves that slot unmet in
+// every assignment.
+long long forcedUnmet(const CampOptions& camp) {
+    long long unmet = 0;
+    for (const std::vector<NameOption>& names : camp.campers) {
+        bool inA = false, inB = false;
+        for (const NameOption& name : names) {
+            inA = inA || name.groupA >= 0;
+            inB = inB || name.groupB >= 0;
+        }
+        unmet += !inA + !inB;
+    }
+    return unmet;
+}
+
+// Where an assignment leaves no more unmet than the campers' choices force,
+// the best one does too: every other slot holds a track and every track
+// keeps its bounds, so the ranks alone are the costs. Its first LP bounds
+// the Happy Number directly, with no large weight to add back and round.
 void addHardCamperRows(Program& p) {
     for (std::size_t i = 0; i < p.columnA.size(); ++i) {
         std::vector<int> inA, inB;
@@ -169,8 +184,8 @@ void addHardCamperRows(Program& p) {
             if (b >= 0) inB.push_back(b);
             if (a >= 0 && b >= 0) p.addRow({a, b}, {1, 1}, -kUnbounded, 1);
         }
-        p.addRow(inA, std::vector<double>(inA.size(), 1), 1, 1);
-        p.addRow(inB, std::vector<double>(inB.size(), 1), 1, 1);
+        if (!inA.empty()) p.addRow(inA, std::vector<double>(inA.size(), 1), 1, 1);
+        if (!inB.empty()) p.addRow(inB, std::vector<double>(inB.size(), 1), 1, 1);
     }
 }
 
@@ -204,11 +219,12 @@ Program hardProgram(const CampOptions& camp) {
     addHardCamperRows(p);
     addHardTrackRows(camp, true, p);
     addHardTrackRows(camp, false, p);
+    p.constant = static_cast<double>(unmetWeight(camp) * forcedUnmet(camp));
     return p;
 }
 
 Program buildProgram(const CampOptions& camp, const Assignment& seed, bool large) {
-    bool demanding = large && scoreOf(camp, seed).unmet == 0;
+    bool demanding = large && scoreOf(camp, seed).unmet == forcedUnmet(camp);
     return demanding ? hardProgram(camp) : weightedProgram(camp);
 }
 

@@ -20,9 +20,10 @@ struct ExactResult {
 enum class ExactMethod { BySize, ForSmallCamps, ForLargeCamps };
 
 // The whole problem as an integer program, solved by CBC: one yes-or-no
-// choice per camper, slot and name. When `seed` (a valid assignment) meets
-// everything, the program demands it all; else slack columns count every
-// unmet requirement. Stops early once it reaches `knownBound`, and gives up
+// choice per camper, slot and name. When `seed` (a valid assignment) leaves
+// no more unmet than the campers' choices force, the large camps' program
+// demands everything else; otherwise slack columns count every unmet
+// requirement. Stops early once it reaches `knownBound`, and gives up
 // proving when the control's budget is spent or its stop is requested,
 // keeping the best found.
 ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long long knownBound,

@@ -68,30 +68,44 @@ long long bestOrientation(const CampOptions& camp, const std::vector<NamePair>& 
     return best;
 }
 
-bool isAllowedSoFar(const CampOptions& camp, const Assignment& a, int camper) {
-    const std::vector<NameOption>& names = camp.campers[camper];
-    int trackA = a.trackA[camper], trackB = a.trackB[camper];
-    return trackA != trackB && names[trackA].groupA >= 0 && names[trackB].groupB >= 0;
+// The options a camper may hold in one slot; a slot that none of its
+// names fits stays without a track.
+std::vector<int> slotOptions(const std::vector<NameOption>& names, bool slotA) {
+    std::vector<int> options;
+    for (int j = 0; j < static_cast<int>(names.size()); ++j) {
+        if ((slotA ? names[j].groupA : names[j].groupB) >= 0) options.push_back(j);
+    }
+    if (options.empty()) options.push_back(kNoTrack);
+    return options;
 }
 
-// Some assignment without unmet requirements, found by plain enumeration
-// in camper order; the camp must have one.
-bool completePerfect(const CampOptions& camp, Assignment& a, int camper) {
-    if (camper == camp.camperCount()) return scoreOf(camp, a).unmet == 0;
-    const int options = static_cast<int>(camp.campers[camper].size());
-    for (a.trackA[camper] = 0; a.trackA[camper] < options; ++a.trackA[camper]) {
-        for (a.trackB[camper] = 0; a.trackB[camper] < options; ++a.trackB[camper]) {
-            if (isAllowedSoFar(camp, a, camper) && completePerfect(camp, a, camper + 1))
-                return true;
+long long unmetForcedByChoices(const CampOptions& camp) {
+    long long forced = 0;
+    for (const auto& names : camp.campers) {
+        forced += (slotOptions(names, true)[0] == kNoTrack) + (slotOptions(names, false)[0] == kNoTrack);
+    }
+    return forced;
+}
+
+// Some assignment with no more unmet than the choices force, found by
+// plain enumeration in camper order; the camp must have one.
+bool completeBest(const CampOptions& camp, long long forced, Assignment& a, int camper) {
+    if (camper == camp.camperCount()) return scoreOf(camp, a).unmet == forced;
+    for (int trackA : slotOptions(camp.campers[camper], true)) {
+        for (int trackB : slotOptions(camp.campers[camper], false)) {
+            if (trackA != kNoTrack && trackA == trackB) continue;
+            a.trackA[camper] = trackA;
+            a.trackB[camper] = trackB;
+            if (completeBest(camp, forced, a, camper + 1)) return true;
         }
     }
     return false;
 }
 
-Assignment firstPerfectAssignment(const CampOptions& camp) {
+Assignment firstAssignmentMeetingTheRest(const CampOptions& camp) {
     Assignment a{std::vector<int>(camp.camperCount(), kNoTrack),
                  std::vector<int>(camp.camperCount(), kNoTrack)};
-    EXPECT_TRUE(completePerfect(camp, a, 0));
+    EXPECT_TRUE(completeBest(camp, unmetForcedByChoices(camp), a, 0));
     return a;
 }
 
@@ -156,7 +170,7 @@ Camp randomRoomyTinyCamp(std::mt19937& random) {
     for (int i = between(1, 4); i > 0; --i) {
         std::vector<std::string> choices(5, "blank");
         for (std::string& choice : choices) {
-            if (between(0, 4) > 0) choice = names[between(0, 3)];
+            if (between(0, 5) > 0) choice = names[between(0, 3)];
         }
         camp.campers.push_back(
             {"Camper" + std::to_string(i), choices[0], choices[1], choices[2], choices[3],
@@ -165,27 +179,29 @@ Camp randomRoomyTinyCamp(std::mt19937& random) {
     return camp;
 }
 
-TEST_F(BestAssignmentProperty, DemandingProgramMatchesExhaustiveSearchWhereEverythingCanBeMet) {
+TEST_F(BestAssignmentProperty, DemandingProgramMatchesExhaustiveSearchWhereOnlyChoicesForceUnmet) {
     std::mt19937 random(20261221);
-    int meetEverything = 0;
+    int meetEverything = 0, forcedOnly = 0;
     for (int round = 0; round < 300 && !HasFailure(); ++round) {
         buildCamp(randomRoomyTinyCamp(random));
         SCOPED_TRACE("camp " + std::to_string(round));
         RawScore best = exhaustiveBest(campers.get(), trackAs.get(), trackBs.get());
-        if (best.unmet > 0) continue;
-        ++meetEverything;
         CampOptions options = extractCampOptions(campers.get(), trackAs.get(), trackBs.get());
+        const long long forced = unmetForcedByChoices(options);
+        if (best.unmet > forced) continue;
+        (forced == 0 ? meetEverything : forcedOnly) += 1;
 
-        // From the first assignment found that meets everything, and no bound.
-        ExactResult exact = solveExactly(options, firstPerfectAssignment(options), 0,
+        // From the first such assignment found, and no bound.
+        ExactResult exact = solveExactly(options, firstAssignmentMeetingTheRest(options), 0,
                                          SolveControl(), ExactMethod::ForLargeCamps);
 
         EXPECT_TRUE(exact.provenOptimal);
-        EXPECT_EQ(exact.bound, best.happy);
+        EXPECT_EQ(exact.bound, weightedScore(best, numberOfCampers));
         Score score = scoreOf(options, exact.assignment);
         EXPECT_EQ((RawScore{score.unmet, score.happy}), best);
     }
-    EXPECT_GT(meetEverything, 50);
+    EXPECT_GT(meetEverything, 10);
+    EXPECT_GT(forcedOnly, 10);
 }
 
 }  // namespace
