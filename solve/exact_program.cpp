@@ -263,20 +263,28 @@ Assignment assignmentOf(const Program& p, const CampOptions& camp, const double*
     return a;
 }
 
-// The simplex iterations of every LP the exact program solves, the first
-// one's and those of CBC's search, against the budget. Shared by all the
-// copies CBC makes of the LP solver and its event handler.
+// The simplex iterations of the LPs the exact program solves against the
+// budget. Shared by all the copies CBC makes of the LP solver and its event
+// handler; CBC's own count covers the LPs of its search that pass no event.
 class WorkMeter {
 public:
     explicit WorkMeter(const SolveControl& control) : control_(control) {}
     void countIteration() { ++iterations_; }
-    bool spent() const {
-        return iterations_ >= control_.budget.simplexIterations || control_.stopped();
+    long long iterations() const { return iterations_; }
+    bool spent(long long searchIterations = 0) const {
+        long long done = std::max(iterations_, firstLpIterations_ + searchIterations);
+        return done >= control_.budget.simplexIterations || control_.stopped();
     }
+    void startSearch() { firstLpIterations_ = iterations_; }
+    // An LP ended before its end may have cut off what it did not reach.
+    void noteLpCutShort() { lpCutShort_ = true; }
+    bool lpCutShort() const { return lpCutShort_; }
 
 private:
     const SolveControl& control_;
     long long iterations_ = 0;
+    long long firstLpIterations_ = 0;
+    bool lpCutShort_ = false;
 };
 
 // Counts each simplex iteration and ends the LP once the work is spent or
@@ -288,7 +296,9 @@ public:
     int event(Event whichEvent) override {
         if (whichEvent != endOfIteration) return -1;
         meter_->countIteration();
-        return meter_->spent() ? 0 : -1;
+        if (!meter_->spent()) return -1;
+        meter_->noteLpCutShort();
+        return 0;
     }
 
 private:
@@ -302,7 +312,7 @@ public:
     SearchGuard(double target, const WorkMeter& meter) : target_(target), meter_(&meter) {}
     CbcEventHandler* clone() const override { return new SearchGuard(*this); }
     CbcAction event(CbcEvent whichEvent) override {
-        if (meter_->spent()) return stop;
+        if (meter_->spent(model_->getIterationCount())) return stop;
         bool found = whichEvent == solution || whichEvent == heuristicSolution;
         if (found && model_->getMinimizationObjValue() <= target_ + 0.5) return stop;
         return noAction;
@@ -444,8 +454,16 @@ ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long l
     }
 
     CbcModel model(solver);
+    meter.startSearch();
     prepareSearch(model, SearchGuard(static_cast<double>(knownBound) - p.constant, meter));
     model.setMaximumNodes(control.budget.searchNodes);
+    // Strong branching runs its trial LPs out of reach of any budget check,
+    // and on a large camp's many tied choices it spends minutes on one node;
+    // branching on pseudo-costs from the start proves the same camps sooner.
+    if (large) {
+        model.setNumberStrong(0);
+        model.setNumberBeforeTrust(0);
+    }
     // Scores are whole numbers: a gap below 1 leaves nothing better.
     model.setAllowableGap(0.999);
     std::vector<double> startValues = columnsOf(p, camp, seed);
@@ -456,7 +474,8 @@ ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long l
     keepBestFound(p, camp, model, result, best);
     // An LP cut short by the budget or a stop may have pruned what it did
     // not finish: then only the first LP's bound holds.
-    if (searchRanAsMeant(model) && !meter.spent()) {
+    bool cutShort = meter.lpCutShort() || meter.spent(model.getIterationCount());
+    if (searchRanAsMeant(model) && !cutShort) {
         double cbcBound = model.getBestPossibleObjValue();
         // Its proof covers our assignment only if that is the one it holds.
         bool holdsItsBest = std::fabs(model.getObjValue() + p.constant - best) < 0.5;

@@ -6,10 +6,12 @@
 // How much work the exact program may spend proving its best assignment,
 // counted in simplex iterations and search nodes rather than seconds, so
 // that the same grids give the same answer on every machine and under any
-// load. The default takes about a minute on the development machine.
+// load. The defaults are about a minute each on the development machine:
+// some 35,000 iterations a second on a 10,000-camper camp's LPs, and about
+// a millisecond a node on a camp of a few hundred.
 struct WorkBudget {
-    long long simplexIterations = 3000000;
-    int searchNodes = 200000;
+    long long simplexIterations = 2000000;
+    int searchNodes = 50000;
 };
 
 // What the caller may say about a solve: its budget, and a flag (owned by

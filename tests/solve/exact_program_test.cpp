@@ -91,7 +91,7 @@ TEST_F(ExactProgram, SpentBudgetKeepsTheBestFoundWithAnHonestBound) {
     } cases[] = {
         {"no simplex iterations", {0, 200000}},
         {"too few iterations for the first LP", {500, 200000}},
-        {"no search nodes", {3000000, 0}},
+        {"no search nodes", {2000000, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
