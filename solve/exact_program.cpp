@@ -6,15 +6,15 @@
 #include <cmath>
 #include <vector>
 
-#include <CbcEventHandler.hpp>
 #include <CbcModel.hpp>
-#include <ClpEventHandler.hpp>
 #include <ClpSimplex.hpp>
 #include <CglClique.hpp>
 #include <CglGomory.hpp>
 #include <CglProbing.hpp>
 #include <CoinPackedMatrix.hpp>
 #include <OsiClpSolverInterface.hpp>
+
+#include "solve/search_guards.h"
 
 namespace {
 
@@ -263,66 +263,6 @@ Assignment assignmentOf(const Program& p, const CampOptions& camp, const double*
     return a;
 }
 
-// The simplex iterations of the LPs the exact program solves against the
-// budget. Shared by all the copies CBC makes of the LP solver and its event
-// handler; CBC's own count covers the LPs of its search that pass no event.
-class WorkMeter {
-public:
-    explicit WorkMeter(const SolveControl& control) : control_(control) {}
-    void countIteration() { ++iterations_; }
-    long long iterations() const { return iterations_; }
-    bool spent(long long searchIterations = 0) const {
-        long long done = std::max(iterations_, firstLpIterations_ + searchIterations);
-        return done >= control_.budget.simplexIterations || control_.stopped();
-    }
-    void startSearch() { firstLpIterations_ = iterations_; }
-    // An LP ended before its end may have cut off what it did not reach.
-    void noteLpCutShort() { lpCutShort_ = true; }
-    bool lpCutShort() const { return lpCutShort_; }
-
-private:
-    const SolveControl& control_;
-    long long iterations_ = 0;
-    long long firstLpIterations_ = 0;
-    bool lpCutShort_ = false;
-};
-
-// Counts each simplex iteration and ends the LP once the work is spent or
-// the caller asks to stop.
-class LpGuard : public ClpEventHandler {
-public:
-    explicit LpGuard(WorkMeter& meter) : meter_(&meter) {}
-    ClpEventHandler* clone() const override { return new LpGuard(*this); }
-    int event(Event whichEvent) override {
-        if (whichEvent != endOfIteration) return -1;
-        meter_->countIteration();
-        if (!meter_->spent()) return -1;
-        meter_->noteLpCutShort();
-        return 0;
-    }
-
-private:
-    WorkMeter* meter_;
-};
-
-// Ends the search as soon as an assignment as good as the flow's bound is
-// found (nothing better exists), or once the work is spent.
-class SearchGuard : public CbcEventHandler {
-public:
-    SearchGuard(double target, const WorkMeter& meter) : target_(target), meter_(&meter) {}
-    CbcEventHandler* clone() const override { return new SearchGuard(*this); }
-    CbcAction event(CbcEvent whichEvent) override {
-        if (meter_->spent(model_->getIterationCount())) return stop;
-        bool found = whichEvent == solution || whichEvent == heuristicSolution;
-        if (found && model_->getMinimizationObjValue() <= target_ + 0.5) return stop;
-        return noAction;
-    }
-
-private:
-    double target_;
-    const WorkMeter* meter_;
-};
-
 // Silent, with the cuts that suit yes-or-no choices grouped in "at most
 // one" rows, and guarded by SearchGuard. The model keeps copies of the
 // generators and the handler.
@@ -472,8 +412,8 @@ ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long l
     model.branchAndBound();
 
     keepBestFound(p, camp, model, result, best);
-    // An LP cut short by the budget or a stop may have pruned what it did
-    // not finish: then only the first LP's bound holds.
+    // Once the work ran out, an LP may have been cut short and pruned what
+    // it did not finish: then only the first LP's bound holds.
     bool cutShort = meter.lpCutShort() || meter.spent(model.getIterationCount());
     if (searchRanAsMeant(model) && !cutShort) {
         double cbcBound = model.getBestPossibleObjValue();
