@@ -7,6 +7,7 @@ packages=(
   libwxgtk3.2-dev
   libcli11-dev
   liblemon-dev coinor-libcbc-dev zlib1g-dev
+  coinor-cbc  # only for the benchmark's independent CBC timing (--export-lp)
   libgtest-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-14-dev
