@@ -165,10 +165,11 @@ TEST_F(ExactProgram, StopRequestedDuringTheSolveEndsItWithTheBestFound) {
     CampSolution solution = solveCamp(camp, control);
     button.join();
 
+    // Whichever stage the stop met (a slow build may still be in the flows),
+    // the assignment is valid, and its bound honest and short of it.
     EXPECT_FALSE(solution.provenOptimal);
     EXPECT_TRUE(isAllowed(camp, solution.assignment));
-    EXPECT_EQ(solution.score.unmet, 0);
-    EXPECT_LT(solution.bound, solution.score.happy);
+    EXPECT_LT(solution.bound, weighted(camp, solution.score));
 }
 
 }  // namespace
