@@ -112,7 +112,8 @@ void runCamp(benchmark::State& state, std::size_t campIndex, Method method) {
             break;
         }
         double check = since(start);
-        if (method == Method::CheckOnly && !exportFolder.empty() && !figures[campIndex].cbc.exported) {
+        bool exportNow = !exportFolder.empty() && !figures[campIndex].cbc.exported;
+        if (method == Method::CheckOnly && exportNow) {
             figures[campIndex].cbc = exportAndTimeCbc(exportFolder, campName(campIndex));
         }
         double sort = 0;

@@ -65,7 +65,8 @@ bool MinCostFlow::solve() {
     std::vector<Arc>().swap(arcs_);
     if (simplex.run() != Simplex::OPTIMAL) return false;
     flow_.resize(position.size());
-    for (std::size_t i = 0; i < position.size(); ++i) flow_[i] = simplex.flow(graph.arc(position[i]));
+    for (std::size_t i = 0; i < position.size(); ++i)
+        flow_[i] = simplex.flow(graph.arc(position[i]));
     totalCost_ = simplex.totalCost<long long>();
     return true;
 }

@@ -133,7 +133,8 @@ Assignment orientPairs(const CampOptions& camp, const std::vector<NamePair>& pai
     const int sink = flow.addNode(-static_cast<int>(openCampers.size()));
     const int noTrack = flow.addNode(0);
     std::vector<int> startsAt(camp.groupsA.size(), 0);
-    for (std::size_t k = 0; k < kinds.count(); ++k) startsAt[kinds.kind(k).first] += kinds.campers(k);
+    for (std::size_t k = 0; k < kinds.count(); ++k)
+        startsAt[kinds.kind(k).first] += kinds.campers(k);
     std::vector<int> groupNode(camp.groupsA.size(), -1);
     const long long weight = unmetWeight(camp);
     for (std::size_t g = 0; g < camp.groupsA.size(); ++g) {

@@ -82,7 +82,8 @@ std::vector<int> slotOptions(const std::vector<NameOption>& names, bool slotA) {
 long long unmetForcedByChoices(const CampOptions& camp) {
     long long forced = 0;
     for (const auto& names : camp.campers) {
-        forced += (slotOptions(names, true)[0] == kNoTrack) + (slotOptions(names, false)[0] == kNoTrack);
+        forced += slotOptions(names, true)[0] == kNoTrack;
+        forced += slotOptions(names, false)[0] == kNoTrack;
     }
     return forced;
 }
