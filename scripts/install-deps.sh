@@ -16,6 +16,7 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libzip-dev libexpat1-dev
+  coinor-cbc  # only for the benchmark's independent CBC timing (--export-lp)
   xvfb xauth
   clang libclang-rt-14-dev
   libgtk-3-dev
