@@ -47,6 +47,16 @@ std::string activityName(int n) {
     return n > kinds ? name + " " + std::to_string(group) : name;
 }
 
+// The names in a random order of popularity, the one at rank r weighing
+// 1/sqrt(r): a few tracks draw most first choices.
+void rankPopularity(std::vector<double>& popularity, std::mt19937& rng) {
+    std::vector<int> order(popularity.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::shuffle(order.begin(), order.end(), rng);
+    for (std::size_t rank = 0; rank < order.size(); ++rank)
+        popularity[order[rank]] = 1 / std::sqrt(static_cast<double>(rank + 1));
+}
+
 // Shared tracks run in both slots under one name; the slot-only ones are
 // split evenly between the two slots.
 void nameTracks(const CampShape& shape, Camp& camp, std::mt19937& rng) {
@@ -54,7 +64,7 @@ void nameTracks(const CampShape& shape, Camp& camp, std::mt19937& rng) {
     std::uniform_real_distribution<double> weight(0.5, 1.5);
     auto add = [&](std::string name) {
         camp.names.push_back(std::move(name));
-        camp.popularity.push_back(weight(rng));
+        camp.popularity.push_back(shape.hard ? 0 : weight(rng));
         return static_cast<int>(camp.names.size()) - 1;
     };
     for (int i = 1; i <= shared; ++i) {
@@ -68,6 +78,7 @@ void nameTracks(const CampShape& shape, Camp& camp, std::mt19937& rng) {
     for (int i = 1; i <= shape.slotOnlyTracks; ++i) {
         camp.trackB.push_back(add("Afternoon " + activityName(i)));
     }
+    if (shape.hard) rankPopularity(camp.popularity, rng);
 }
 
 void chooseTracks(int campers, Camp& camp, std::mt19937& rng) {
@@ -89,13 +100,13 @@ void chooseTracks(int campers, Camp& camp, std::mt19937& rng) {
 // Bounds around the fair share, then lowered where demand would force a
 // cancellation, so the check passes.
 std::vector<TrackRow> boundTracks(const std::vector<int>& slot, const std::vector<int>& demand,
-                                  const Camp& camp, int campers, std::mt19937& rng) {
+                                  const Camp& camp, int campers, bool hard, std::mt19937& rng) {
     double share = static_cast<double>(campers) / static_cast<double>(slot.size());
     std::uniform_real_distribution<double> low(0.3, 0.7), high(1.4, 1.9);
     std::vector<TrackRow> rows;
     for (int index : slot) {
-        TrackRow row{camp.names[index], static_cast<int>(share * low(rng)),
-                     static_cast<int>(std::ceil(share * high(rng)))};
+        TrackRow row{camp.names[index], static_cast<int>(share * (hard ? 0.25 : low(rng))),
+                     static_cast<int>(std::ceil(share * (hard ? 1.6 : high(rng))))};
         row.min = std::max(0, std::min(row.min, demand[index] - 1));
         rows.push_back(row);
     }
@@ -141,12 +152,13 @@ CampFiles writeCamp(const CampShape& shape, const std::string& folder) {
     for (const auto& list : camp.choices)
         for (int choice : list)
             if (choice >= 0) ++demand[choice];
-    camp.rowsA = boundTracks(camp.trackA, demand, camp, campers, rng);
-    camp.rowsB = boundTracks(camp.trackB, demand, camp, campers, rng);
+    camp.rowsA = boundTracks(camp.trackA, demand, camp, campers, shape.hard, rng);
+    camp.rowsB = boundTracks(camp.trackB, demand, camp, campers, shape.hard, rng);
 
     std::string stem = folder + "/camp_" + std::to_string(shape.participants) + "_" +
                        std::to_string(shape.tracksPerSlot) + "_" +
-                       std::to_string(shape.slotOnlyTracks);
+                       std::to_string(shape.slotOnlyTracks) + "_" + std::to_string(shape.seed) +
+                       (shape.hard ? "_hard" : "");
     CampFiles files{stem + "_track_a.csv", stem + "_track_b.csv", stem + "_participants.csv"};
     writeTrackGrid(files.trackA, camp.rowsA);
     writeTrackGrid(files.trackB, camp.rowsB);

@@ -11,6 +11,10 @@ struct CampShape {
     int tracksPerSlot = 20;     // open tracks in each of Track A and Track B
     int slotOnlyTracks = 0;     // of those, how many run in one slot only
     unsigned seed = 1;
+    // Tight bounds that make the exact program work: minimums a quarter of
+    // the slot's even share, maximums 1.6 times it, and choices leaning on
+    // popular tracks (the track of popularity rank r weighs 1/sqrt(r)).
+    bool hard = false;
 };
 
 struct CampFiles {

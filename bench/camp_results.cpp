@@ -50,7 +50,9 @@ Row figuresRow(const CampFigures& camp) {
             seconds(s.meanCheck() + s.meanSort(), s.runs > 0),
             seconds(b.meanSort(), b.runs > 0),
             seconds(b.meanCheck() + b.meanSort(), b.runs > 0),
-            number(s.happyTotal) + " / " + number(b.happyTotal),
+            seconds(camp.cbc.seconds, camp.cbc.solved),
+            number(s.happyTotal) + " / " + number(b.happyTotal) + " / " +
+                (camp.cbc.solved ? number(static_cast<long>(camp.cbc.happy)) : "-"),
             number(s.finalErrors) + " / " + number(b.finalErrors)};
 }
 
@@ -67,8 +69,8 @@ void printRow(const Row& row, const std::vector<std::size_t>& widths) {
 
 void printFiguresTable(const std::vector<CampFigures>& camps) {
     std::vector<Row> rows = {{"Camp (participants x tracks per slot)", "check", "sort",
-                              "check+sort", "best", "check+best", "Happy total (sort / best)",
-                              "final errors (sort / best)"}};
+                              "check+sort", "best", "check+best", "cbc",
+                              "Happy total (sort / best / cbc)", "final errors (sort / best)"}};
     for (const CampFigures& camp : camps) rows.push_back(figuresRow(camp));
     std::vector<std::size_t> widths(rows[0].size(), 0);
     for (const Row& row : rows)
@@ -76,7 +78,8 @@ void printFiguresTable(const std::vector<CampFigures>& camps) {
 
     std::printf("\nMean seconds per run. check: read and check the grids; sort: the sort run with "
                 "the sort rounds\n(final report and output grid included); best: the sort run "
-                "with the best assignment.\n\n");
+                "with the best assignment; cbc: the cbc command\nalone on the exact "
+                "program (--export-lp; - where the flows prove the camp).\n\n");
     printRow(rows[0], widths);
     std::string rule = "|";
     for (std::size_t width : widths) rule += std::string(width + 2, '-') + "|";

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "program_export.h"
+
 // What one method did on one camp, gathered while the benchmarks run and
 // printed as one table at the end.
 struct MethodFigures {
@@ -25,6 +27,7 @@ struct MethodFigures {
 struct CampFigures {
     std::string camp;  // "10000 x 200"
     MethodFigures checkOnly, sortRounds, best;
+    CbcFigures cbc;  // with --export-lp only
 };
 
 // The sum of the output grid's Happy Number column.

@@ -1,10 +1,15 @@
 // mulvo_bench: check and sort times of generated camps, for the sort rounds
 // and for the best assignment, with a summary table at the end.
 //
-//   mulvo_bench [Google Benchmark flags, e.g. --benchmark_filter=10000x200]
+//   mulvo_bench [--export-lp=FOLDER] [Google Benchmark flags, e.g.
+//               --benchmark_filter=10000x200]
 //
-// The whole program takes a few seconds; the 100,000-participant camp takes
-// most of it.
+// --export-lp writes each camp's exact program (where the flows do not
+// prove the camp) into FOLDER as an LP file and times the `cbc` command on
+// it, for the table's CBC column.
+//
+// The whole program takes a few minutes; the 1,000,000-participant camp
+// takes most of it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,6 +30,7 @@
 #include "camp_generator.h"
 #include "camp_results.h"
 #include "workbook_bench.h"
+#include "program_export.h"
 #include "engine.h"
 #include "workbook_writer.h"
 
@@ -48,9 +54,17 @@ const std::vector<BenchCamp> kCamps = {
     {{500, 20, 4, 4}, 0},
     // Its empty lines must cost neither time nor table entries.
     {{1000, 20, 0, 1}, 0, kManyEmptyLines},
+    // Hard camps: about seven campers per track, three in four tracks
+    // slot-only, tight bounds; the exact program decides them.
+    {{1020, 140, 105, 5, true}, 3},
+    {{3060, 420, 315, 6, true}, 3},
+    {{10200, 1400, 1050, 7, true}, 1},
+    {{1000000, 1000, 0, 8}, 1},
     // The largest camp kept in workbooks: the check must stay under a second.
     {{100000, 1000, 0, 3}, 3, 0, true},
 };
+
+std::string exportFolder;  // empty: no LP files, no CBC column
 
 // The camp's grids saved as .xlsx beside their CSV files.
 CampFiles asWorkbooks(const CampFiles& csv) {
@@ -80,6 +94,38 @@ void prepareRun(RunState& run, const CampFiles& files, bool best) {
     run.useBestAssignment = best;
 }
 
+std::string campName(std::size_t index) {
+    const CampShape& shape = kCamps[index].shape;
+    return std::to_string(shape.participants) + "x" + std::to_string(shape.tracksPerSlot) +
+           (shape.hard ? "_hard" : shape.slotOnlyTracks ? "_slot_only" : "") +
+           (kCamps[index].trailingEmptyLines ? "_empty_lines" : "") +
+           (kCamps[index].workbooks ? "_xlsx" : "");
+}
+
+std::string campTitle(const BenchCamp& camp) {
+    const CampShape& shape = camp.shape;
+    return std::to_string(shape.participants) + " x " + std::to_string(shape.tracksPerSlot) +
+           (shape.hard ? " (hard)" : shape.slotOnlyTracks ? " (slot-only tracks)" : "") +
+           (camp.trailingEmptyLines ? " (5,000,000 empty lines at the end)" : "") +
+           (camp.workbooks ? " (grids in .xlsx)" : "");
+}
+
+// Takes --export-lp=FOLDER out of the arguments before Google Benchmark
+// reads them.
+void takeOwnFlags(int& argc, char** argv) {
+    static const std::string kExport = "--export-lp=";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg.compare(0, kExport.size(), kExport) == 0) {
+            exportFolder = arg.substr(kExport.size());
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+}
+
 enum class Method { CheckOnly, SortRounds, Best };
 
 void runCamp(benchmark::State& state, std::size_t campIndex, Method method) {
@@ -99,6 +145,10 @@ void runCamp(benchmark::State& state, std::size_t campIndex, Method method) {
             break;
         }
         double check = since(start);
+        bool exportNow = !exportFolder.empty() && !figures[campIndex].cbc.exported;
+        if (method == Method::CheckOnly && exportNow) {
+            figures[campIndex].cbc = exportAndTimeCbc(exportFolder, campName(campIndex));
+        }
         double sort = 0;
         if (method != Method::CheckOnly) {
             Clock::time_point sortStart = Clock::now();
@@ -125,11 +175,7 @@ void runCamp(benchmark::State& state, std::size_t campIndex, Method method) {
 
 void registerCamp(std::size_t index) {
     const BenchCamp& camp = kCamps[index];
-    std::string name = std::to_string(camp.shape.participants) + "x" +
-                       std::to_string(camp.shape.tracksPerSlot) +
-                       (camp.shape.slotOnlyTracks ? "_slot_only" : "") +
-                       (camp.trailingEmptyLines ? "_empty_lines" : "") +
-                       (camp.workbooks ? "_xlsx" : "");
+    std::string name = campName(index);
     struct Run { const char* label; Method method; };
     std::vector<Run> runs = {Run{"check/", Method::CheckOnly}};
     // A workbook camp sorts like its CSV twin once read; only its check differs.
@@ -204,6 +250,7 @@ void printPeakMemory() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    takeOwnFlags(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
@@ -213,11 +260,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < kCamps.size(); ++i) {
         campFiles.push_back(writeBenchCamp(kCamps[i], i));
         CampFigures camp;
-        camp.camp = std::to_string(kCamps[i].shape.participants) + " x " +
-                    std::to_string(kCamps[i].shape.tracksPerSlot) +
-                    (kCamps[i].shape.slotOnlyTracks ? " (slot-only tracks)" : "") +
-                    (kCamps[i].trailingEmptyLines ? " (5,000,000 empty lines at the end)" : "") +
-                    (kCamps[i].workbooks ? " (grids in .xlsx)" : "");
+        camp.camp = campTitle(kCamps[i]);
         figures.push_back(camp);
         registerCamp(i);
     }

@@ -17,6 +17,7 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev libbenchmark-dev
+  coinor-cbc  # only for the benchmark's independent CBC timing (--export-lp)
   xvfb xauth
   clang libclang-rt-14-dev
   libgtk-3-dev

@@ -5,9 +5,12 @@
 #include "solve/camp_solution.h"
 #include "solve/solution_summary.h"
 
-void findBestAssignment(CampTables& tables, std::ostream& window) {
+void findBestAssignment(CampTables& tables, std::ostream& window,
+                        const std::atomic<bool>* stopRequested) {
     CampOptions camp = extractCampOptions(tables);
-    CampSolution solution = solveCamp(camp);
+    SolveControl control;
+    control.stopRequested = stopRequested;
+    CampSolution solution = solveCamp(camp, control);
     applyAssignment(camp, solution.assignment, tables.campers.get());
     window << solutionSummary(camp, solution);
 }

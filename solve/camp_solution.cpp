@@ -9,24 +9,31 @@ namespace {
 
 constexpr int kImprovementRounds = 10;
 
+bool reachesBound(const CampOptions& camp, const CampSolution& solution) {
+    return weighted(camp, solution.score) <= solution.bound;
+}
+
 }  // namespace
 
-CampSolution solveCamp(const CampOptions& camp, double proofSeconds) {
+CampSolution solveByFlows(const CampOptions& camp, const SolveControl& control) {
     PairFlow pairFlow = solvePairFlow(camp);
     CampSolution solution;
     solution.assignment = orientPairs(camp, pairFlow.pairs);
     solution.score = scoreOf(camp, solution.assignment);
     solution.bound = pairFlow.bound;
-    if (weighted(camp, solution.score) > pairFlow.bound) {
+    if (!reachesBound(camp, solution) && !control.stopped()) {
         // Cheap and often enough: each slot made exact while the other stays.
         solution.assignment = improveSlotBySlot(camp, solution.assignment, kImprovementRounds);
         solution.score = scoreOf(camp, solution.assignment);
     }
-    if (weighted(camp, solution.score) <= pairFlow.bound) {
-        solution.provenOptimal = true;
-        return solution;
-    }
-    ExactResult exact = solveExactly(camp, solution.assignment, pairFlow.bound, proofSeconds);
+    solution.provenOptimal = reachesBound(camp, solution);
+    return solution;
+}
+
+CampSolution solveCamp(const CampOptions& camp, const SolveControl& control) {
+    CampSolution solution = solveByFlows(camp, control);
+    if (solution.provenOptimal || control.stopped()) return solution;
+    ExactResult exact = solveExactly(camp, solution.assignment, solution.bound, control);
     solution.assignment = exact.assignment;
     solution.score = scoreOf(camp, exact.assignment);
     solution.provenOptimal = exact.provenOptimal;

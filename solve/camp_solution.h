@@ -3,9 +3,7 @@
 
 #include "solve/assignment.h"
 #include "solve/camp_options.h"
-
-// How long the exact program may try to prove its best assignment.
-constexpr double kProofSeconds = 60;
+#include "solve/solve_control.h"
 
 struct CampSolution {
     Assignment assignment;
@@ -16,10 +14,15 @@ struct CampSolution {
     bool usedExactProgram = false;
 };
 
+// The flows' part of solveCamp: its assignment, proven optimal or the seed
+// of the exact program.
+CampSolution solveByFlows(const CampOptions& camp, const SolveControl& control = SolveControl());
+
 // The best assignment: the pair flow and its orientation first, then, if
 // they fall short of the pair flow's bound, slot-by-slot improvement; each
 // proves itself optimal on reaching that bound. Else the exact program,
-// started from the best found so far.
-CampSolution solveCamp(const CampOptions& camp, double proofSeconds = kProofSeconds);
+// started from the best found so far. A stop request skips every stage
+// still to come (the pair flow always runs: it gives the first assignment).
+CampSolution solveCamp(const CampOptions& camp, const SolveControl& control = SolveControl());
 
 #endif

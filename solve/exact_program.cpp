@@ -1,13 +1,14 @@
 #include "solve/exact_program.h"
 
 #include <algorithm>
-#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
-#include <CbcEventHandler.hpp>
 #include <CbcModel.hpp>
+#include <ClpSimplex.hpp>
 #include <CglClique.hpp>
 #include <CglGomory.hpp>
 #include <CglProbing.hpp>
@@ -15,9 +16,22 @@
 #include <CoinPackedMatrix.hpp>
 #include <OsiClpSolverInterface.hpp>
 
+#include "solve/search_guards.h"
+
 namespace {
 
 constexpr double kUnbounded = 1e30;
+
+// From this many campers on, the program that demands everything and the
+// perturbed dual simplex take over: they find an assignment of the same score
+// faster, but not always the same one, and smaller camps (the ones an
+// organiser sorts and checks by hand) keep the one they always got.
+constexpr int kLargeCamp = 500;
+
+bool forLargeCamps(const CampOptions& camp, ExactMethod method) {
+    if (method == ExactMethod::BySize) return camp.camperCount() >= kLargeCamp;
+    return method == ExactMethod::ForLargeCamps;
+}
 
 // The program in CBC's terms: columns with bounds and costs, rows with
 // bounds, and which columns are the campers' yes-or-no choices.
@@ -134,7 +148,7 @@ void addTrackRows(const CampOptions& camp, bool slotA, long long weight, Program
     }
 }
 
-Program buildProgram(const CampOptions& camp) {
+Program weightedProgram(const CampOptions& camp) {
     const long long weight = unmetWeight(camp);
     Program p;
     addCamperColumns(camp, weight, p);
@@ -142,6 +156,78 @@ Program buildProgram(const CampOptions& camp) {
     addTrackRows(camp, true, weight, p);
     addTrackRows(camp, false, weight, p);
     return p;
+}
+
+// A camper none of whose names a slot offers leaves that slot unmet in
+// every assignment.
+long long forcedUnmet(const CampOptions& camp) {
+    long long unmet = 0;
+    for (const std::vector<NameOption>& names : camp.campers) {
+        bool inA = false, inB = false;
+        for (const NameOption& name : names) {
+            inA = inA || name.groupA >= 0;
+            inB = inB || name.groupB >= 0;
+        }
+        unmet += !inA + !inB;
+    }
+    return unmet;
+}
+
+// Where an assignment leaves no more unmet than the campers' choices force,
+// the best one does too: every other slot holds a track and every track
+// keeps its bounds, so the ranks alone are the costs. Its first LP bounds
+// the Happy Number directly, with no large weight to add back and round.
+void addHardCamperRows(Program& p) {
+    for (std::size_t i = 0; i < p.columnA.size(); ++i) {
+        std::vector<int> inA, inB;
+        for (std::size_t j = 0; j < p.columnA[i].size(); ++j) {
+            int a = p.columnA[i][j], b = p.columnB[i][j];
+            if (a >= 0) inA.push_back(a);
+            if (b >= 0) inB.push_back(b);
+            if (a >= 0 && b >= 0) p.addRow({a, b}, {1, 1}, -kUnbounded, 1);
+        }
+        if (!inA.empty()) p.addRow(inA, std::vector<double>(inA.size(), 1), 1, 1);
+        if (!inB.empty()) p.addRow(inB, std::vector<double>(inB.size(), 1), 1, 1);
+    }
+}
+
+void addHardTrackRows(const CampOptions& camp, bool slotA, Program& p) {
+    const std::vector<TrackGroup>& groups = slotA ? camp.groupsA : camp.groupsB;
+    std::vector<std::vector<int>> members =
+        groupColumns(slotA ? p.columnA : p.columnB, camp, slotA);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::vector<int>& count = members[g];
+        for (const TrackBounds& bounds : groups[g].entries) {
+            bool binds = bounds.minimum > 0 || bounds.maximum < static_cast<int>(count.size());
+            if (!binds) continue;
+            p.addRow(count, std::vector<double>(count.size(), 1), bounds.minimum, bounds.maximum);
+        }
+    }
+}
+
+Program hardProgram(const CampOptions& camp) {
+    Program p;
+    for (const std::vector<NameOption>& names : camp.campers) {
+        std::vector<int> inA, inB;
+        for (const NameOption& name : names) {
+            inA.push_back(name.groupA < 0 ? -1 : p.addColumn(0, 1, name.rank));
+            inB.push_back(name.groupB < 0 ? -1 : p.addColumn(0, 1, name.rank));
+        }
+        p.columnA.push_back(inA);
+        p.columnB.push_back(inB);
+    }
+    p.integers.resize(p.cost.size());
+    for (std::size_t c = 0; c < p.cost.size(); ++c) p.integers[c] = static_cast<int>(c);
+    addHardCamperRows(p);
+    addHardTrackRows(camp, true, p);
+    addHardTrackRows(camp, false, p);
+    p.constant = static_cast<double>(unmetWeight(camp) * forcedUnmet(camp));
+    return p;
+}
+
+Program buildProgram(const CampOptions& camp, const Assignment& seed, bool large) {
+    bool demanding = large && scoreOf(camp, seed).unmet == forcedUnmet(camp);
+    return demanding ? hardProgram(camp) : weightedProgram(camp);
 }
 
 std::vector<double> columnsOf(const Program& p, const CampOptions& camp, const Assignment& a) {
@@ -179,26 +265,10 @@ Assignment assignmentOf(const Program& p, const CampOptions& camp, const double*
     return a;
 }
 
-// Ends the search as soon as an assignment as good as the flow's bound is
-// found: nothing better exists.
-class StopAtBound : public CbcEventHandler {
-public:
-    explicit StopAtBound(double target) : target_(target) {}
-    CbcEventHandler* clone() const override { return new StopAtBound(*this); }
-    CbcAction event(CbcEvent whichEvent) override {
-        bool found = whichEvent == solution || whichEvent == heuristicSolution;
-        if (found && model_->getMinimizationObjValue() <= target_ + 0.5) return stop;
-        return noAction;
-    }
-
-private:
-    double target_;
-};
-
 // Silent, with the cuts that suit yes-or-no choices grouped in "at most
-// one" rows, and stopping once `target` is reached. The model keeps copies
-// of the generators and the handler.
-void prepareSearch(CbcModel& model, double target) {
+// one" rows, and guarded by SearchGuard. The model keeps copies of the
+// generators and the handler.
+void prepareSearch(CbcModel& model, const SearchGuard& guard) {
     model.setLogLevel(0);
     model.messageHandler()->setLogLevel(0);
     model.solver()->messageHandler()->setLogLevel(0);
@@ -211,8 +281,7 @@ void prepareSearch(CbcModel& model, double target) {
     model.addCutGenerator(&probing, -1, "Probing");
     model.addCutGenerator(&gomory, -1, "Gomory");
     model.addCutGenerator(&clique, -1, "Clique");
-    StopAtBound stopAtBound(target);
-    model.passInEventHandler(&stopAtBound);
+    model.passInEventHandler(&guard);
 }
 
 // CBC may keep the seed as its best solution when the root already yields
@@ -234,15 +303,15 @@ void keepBestFound(const Program& p, const CampOptions& camp, CbcModel& model, E
 
 // CBC's proof counts only when its search ran as meant: finished (the
 // first LP was solved before, so a relaxation "not feasible" means worse
-// than the seed), or stopped by the time limit or by StopAtBound.
+// than the seed), or stopped by the node limit or by SearchGuard.
 bool searchRanAsMeant(CbcModel& model) {
     if (model.isInitialSolveAbandoned()) return false;
     switch (model.secondaryStatus()) {
         case 0:  // search completed
         case 1:  // no better solution than the seed
         case 2:  // stopped on the allowable gap
-        case 4:  // stopped on time
-        case 5:  // stopped by StopAtBound
+        case 3:  // stopped on the node limit
+        case 5:  // stopped by SearchGuard
             return true;
         default:
             return false;
@@ -264,44 +333,60 @@ void settle(long long bound, long long best, ExactResult& result) {
     result.bound = std::min(bound, best);
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-ExactResult solveWithCbc(const CampOptions& camp, const Assignment& seed, long long knownBound,
-                         double seconds) {
-    const auto start = std::chrono::steady_clock::now();
-    ExactResult result{seed, false, knownBound};
-    long long best = weighted(camp, scoreOf(camp, seed));
-    Program p = buildProgram(camp);
+// The program as CLP holds it, with yes-or-no columns.
+void loadProgram(const Program& p, OsiClpSolverInterface& solver) {
     CoinPackedMatrix rows(false, p.entryRow.data(), p.entryColumn.data(), p.entryFactor.data(),
                           static_cast<CoinBigIndex>(p.entryFactor.size()));
     // Columns that no row mentions still belong to the program.
     rows.setDimensions(static_cast<int>(p.rowLower.size()), static_cast<int>(p.cost.size()));
-    OsiClpSolverInterface solver;
     solver.messageHandler()->setLogLevel(0);
     solver.loadProblem(rows, p.columnLower.data(), p.columnUpper.data(), p.cost.data(),
                        p.rowLower.data(), p.rowUpper.data());
     solver.setInteger(p.integers.data(), static_cast<int>(p.integers.size()));
+}
 
-    // CBC looks at its clock between nodes only, and a large camp's first
-    // LP can outlast the whole limit: it is solved here, under the limit.
-    solver.getModelPtr()->setMaximumSeconds(seconds);
+// A large camp's LPs are highly degenerate (every camper's choices tie on
+// their bounds) and the plain dual simplex stalls on them; perturbed, it
+// does not (measured: faster than the primal as well). The perturbation
+// and the guard stay with the solver, and so with every copy CBC makes.
+bool solveFirstLp(OsiClpSolverInterface& solver, bool large, WorkMeter& meter) {
+    LpGuard guard(meter);
+    solver.getModelPtr()->passInEventHandler(&guard);
+    if (large) solver.getModelPtr()->setPerturbation(50);
     solver.initialSolve();
-    if (!solver.isProvenOptimal()) {  // out of time: nothing beyond the known bound
+    return solver.isProvenOptimal() && !meter.spent();
+}
+
+ExactResult solveWithCbc(const CampOptions& camp, const Assignment& seed, long long knownBound,
+                         const SolveControl& control, ExactMethod method) {
+    ExactResult result{seed, false, knownBound};
+    long long best = weighted(camp, scoreOf(camp, seed));
+    const bool large = forLargeCamps(camp, method);
+    Program p = buildProgram(camp, seed, large);
+    OsiClpSolverInterface solver;
+    loadProgram(p, solver);
+    WorkMeter meter(control);
+    if (!solveFirstLp(solver, large, meter)) {  // out of work: nothing beyond the known bound
         settle(knownBound, best, result);
         return result;
     }
     long long bound = provenBound(p, solver.getObjValue(), knownBound);
-    if (bound >= best || p.integers.empty()) {
+    if (bound >= best || p.integers.empty() || meter.spent()) {
         settle(bound, best, result);
         return result;
     }
-    solver.getModelPtr()->setMaximumSeconds(-1);
 
     CbcModel model(solver);
-    prepareSearch(model, static_cast<double>(knownBound) - p.constant);
-    model.setMaximumSeconds(std::max(0.0, seconds - secondsSince(start)));
+    meter.startSearch();
+    prepareSearch(model, SearchGuard(static_cast<double>(knownBound) - p.constant, meter));
+    model.setMaximumNodes(control.budget.searchNodes);
+    // Strong branching runs its trial LPs out of reach of any budget check,
+    // and on a large camp's many tied choices it spends minutes on one node;
+    // branching on pseudo-costs from the start proves the same camps sooner.
+    if (large) {
+        model.setNumberStrong(0);
+        model.setNumberBeforeTrust(0);
+    }
     // Scores are whole numbers: a gap below 1 leaves nothing better.
     model.setAllowableGap(0.999);
     std::vector<double> startValues = columnsOf(p, camp, seed);
@@ -310,7 +395,10 @@ ExactResult solveWithCbc(const CampOptions& camp, const Assignment& seed, long l
     model.branchAndBound();
 
     keepBestFound(p, camp, model, result, best);
-    if (searchRanAsMeant(model)) {
+    // Once the work ran out, an LP may have been cut short and pruned what
+    // it did not finish: then only the first LP's bound holds.
+    bool cutShort = meter.lpCutShort() || meter.spent(model.getIterationCount());
+    if (searchRanAsMeant(model) && !cutShort) {
         double cbcBound = model.getBestPossibleObjValue();
         // Its proof covers our assignment only if that is the one it holds.
         bool holdsItsBest = std::fabs(model.getObjValue() + p.constant - best) < 0.5;
@@ -324,10 +412,27 @@ ExactResult solveWithCbc(const CampOptions& camp, const Assignment& seed, long l
 
 }  // namespace
 
+ProgramText exactProgramText(const CampOptions& camp, const Assignment& seed,
+                             ExactMethod method) {
+    Program p = buildProgram(camp, seed, forLargeCamps(camp, method));
+    OsiClpSolverInterface solver;
+    loadProgram(p, solver);
+    ProgramText text{"", p.constant};
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    FILE* stream = open_memstream(&bytes, &size);
+    if (!stream) return text;
+    solver.writeLpNative(stream, nullptr, nullptr, 1e-9, 10, 12, 0.0, false);
+    std::fclose(stream);
+    text.lp.assign(bytes, size);
+    std::free(bytes);
+    return text;
+}
+
 ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long long knownBound,
-                         double seconds) {
+                         const SolveControl& control, ExactMethod method) {
     try {
-        return solveWithCbc(camp, seed, knownBound, seconds);
+        return solveWithCbc(camp, seed, knownBound, control, method);
     } catch (const CoinError& e) {
         // CBC's errors are no std::exception; this way the sort run can end
         // with a sentence that names what failed.

@@ -1,8 +1,11 @@
 #ifndef MULVO_SOLVE_EXACT_PROGRAM_H
 #define MULVO_SOLVE_EXACT_PROGRAM_H
 
+#include <string>
+
 #include "solve/assignment.h"
 #include "solve/camp_options.h"
+#include "solve/solve_control.h"
 
 struct ExactResult {
     Assignment assignment;
@@ -11,13 +14,30 @@ struct ExactResult {
     long long bound = 0;
 };
 
+// The large camps' way (the program that demands everything where the
+// seed allows it, and the perturbed dual simplex) reaches the same score faster,
+// not always by the same assignment; small camps keep their own way.
+enum class ExactMethod { BySize, ForSmallCamps, ForLargeCamps };
+
 // The whole problem as an integer program, solved by CBC: one yes-or-no
-// choice per camper, slot and name, and slack for every unmet requirement.
-// Starts from `seed` (a valid assignment), stops early once it reaches
-// `knownBound`, and gives up proving after `seconds`, keeping the best found.
-// Should CBC itself fail, its error comes out as a std::runtime_error that
-// names it, for the sort run to report.
+// choice per camper, slot and name. When `seed` (a valid assignment) leaves
+// no more unmet than the campers' choices force, the large camps' program
+// demands everything else; otherwise slack columns count every unmet
+// requirement. Stops early once it reaches `knownBound`, and gives up
+// proving when the control's budget is spent or its stop is requested,
+// keeping the best found. Should CBC itself fail, its error comes out as a
+// std::runtime_error that names it, for the sort run to report.
 ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long long knownBound,
-                         double seconds);
+                         const SolveControl& control = SolveControl(),
+                         ExactMethod method = ExactMethod::BySize);
+
+// The program solveExactly builds from `seed`, in LP file format, for
+// timing another solver on it. Its objective leaves out `constant`.
+struct ProgramText {
+    std::string lp;
+    double constant = 0;
+};
+ProgramText exactProgramText(const CampOptions& camp, const Assignment& seed,
+                             ExactMethod method = ExactMethod::BySize);
 
 #endif

@@ -30,36 +30,43 @@ void MinCostFlow::addConvexArcs(int from, int to, const std::vector<long long>& 
 
 bool MinCostFlow::solve() {
     using Graph = lemon::StaticDigraph;
+    using Simplex = lemon::NetworkSimplex<Graph, int, long long>;
     // The static graph wants its arcs listed by tail node; a stable
     // counting sort keeps the network, and so the answer, the same each run.
     const int nodeCount = static_cast<int>(supply_.size());
-    std::vector<int> firstOf(static_cast<std::size_t>(nodeCount) + 1, 0);
-    for (const Arc& a : arcs_) ++firstOf[a.from + 1];
-    for (int n = 0; n < nodeCount; ++n) firstOf[n + 1] += firstOf[n];
     std::vector<int> position(arcs_.size());
-    std::vector<std::pair<int, int>> sorted(arcs_.size());
-    for (std::size_t i = 0; i < arcs_.size(); ++i) {
-        position[i] = firstOf[arcs_[i].from]++;
-        sorted[position[i]] = {arcs_[i].from, arcs_[i].to};
-    }
     Graph graph;
-    graph.build(nodeCount, sorted.begin(), sorted.end());
-
-    Graph::NodeMap<int> supply(graph);
-    for (int n = 0; n < nodeCount; ++n) supply[graph.node(n)] = supply_[n];
-    Graph::ArcMap<int> capacity(graph);
-    Graph::ArcMap<long long> cost(graph);
-    for (std::size_t i = 0; i < arcs_.size(); ++i) {
-        capacity[graph.arc(position[i])] = arcs_[i].capacity;
-        cost[graph.arc(position[i])] = arcs_[i].cost;
+    {
+        std::vector<int> firstOf(static_cast<std::size_t>(nodeCount) + 1, 0);
+        for (const Arc& a : arcs_) ++firstOf[a.from + 1];
+        for (int n = 0; n < nodeCount; ++n) firstOf[n + 1] += firstOf[n];
+        std::vector<std::pair<int, int>> sorted(arcs_.size());
+        for (std::size_t i = 0; i < arcs_.size(); ++i) {
+            position[i] = firstOf[arcs_[i].from]++;
+            sorted[position[i]] = {arcs_[i].from, arcs_[i].to};
+        }
+        graph.build(nodeCount, sorted.begin(), sorted.end());
     }
 
-    using Simplex = lemon::NetworkSimplex<Graph, int, long long>;
     Simplex simplex(graph);
-    simplex.upperMap(capacity).costMap(cost).supplyMap(supply);
+    {
+        Graph::NodeMap<int> supply(graph);
+        for (int n = 0; n < nodeCount; ++n) supply[graph.node(n)] = supply_[n];
+        Graph::ArcMap<int> capacity(graph);
+        Graph::ArcMap<long long> cost(graph);
+        for (std::size_t i = 0; i < arcs_.size(); ++i) {
+            capacity[graph.arc(position[i])] = arcs_[i].capacity;
+            cost[graph.arc(position[i])] = arcs_[i].cost;
+        }
+        simplex.upperMap(capacity).costMap(cost).supplyMap(supply);
+    }
+    // The simplex keeps its own copy of the network: on a camp of a million
+    // campers the arc list is hundreds of megabytes better given back.
+    std::vector<Arc>().swap(arcs_);
     if (simplex.run() != Simplex::OPTIMAL) return false;
-    flow_.resize(arcs_.size());
-    for (std::size_t i = 0; i < arcs_.size(); ++i) flow_[i] = simplex.flow(graph.arc(position[i]));
+    flow_.resize(position.size());
+    for (std::size_t i = 0; i < position.size(); ++i)
+        flow_[i] = simplex.flow(graph.arc(position[i]));
     totalCost_ = simplex.totalCost<long long>();
     return true;
 }

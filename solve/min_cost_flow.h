@@ -15,7 +15,8 @@ public:
     // shrink, so the flow takes the cheap steps first.
     void addConvexArcs(int from, int to, const std::vector<long long>& costOf);
 
-    // False when no flow meets every supply.
+    // False when no flow meets every supply. Once only: the network is
+    // given up to the solver.
     bool solve();
     int flowOn(int arc) const { return flow_[arc]; }
     long long totalCost() const { return totalCost_; }

@@ -1,6 +1,6 @@
 #include "solve/orientation_flow.h"
 
-#include <map>
+#include <algorithm>
 #include <utility>
 
 #include "solve/min_cost_flow.h"
@@ -67,6 +67,34 @@ PairKind kindOf(const CampOptions& camp, int camper, const NamePair& pair) {
     return {names[pair.first].groupA, second};
 }
 
+// The distinct kinds of the open campers in ascending order, each with its
+// camper count, and each open camper's kind: sorted once, not looked up in
+// a tree per camper.
+class KindTable {
+public:
+    explicit KindTable(const std::vector<PairKind>& ofCamper) {
+        kinds_ = ofCamper;
+        std::sort(kinds_.begin(), kinds_.end());
+        kinds_.erase(std::unique(kinds_.begin(), kinds_.end()), kinds_.end());
+        campers_.assign(kinds_.size(), 0);
+        indexOfCamper_.reserve(ofCamper.size());
+        for (const PairKind& kind : ofCamper) {
+            auto at = std::lower_bound(kinds_.begin(), kinds_.end(), kind) - kinds_.begin();
+            indexOfCamper_.push_back(static_cast<int>(at));
+            ++campers_[static_cast<std::size_t>(at)];
+        }
+    }
+    std::size_t count() const { return kinds_.size(); }
+    const PairKind& kind(std::size_t k) const { return kinds_[k]; }
+    int campers(std::size_t k) const { return campers_[k]; }
+    int indexOfCamper(std::size_t open) const { return indexOfCamper_[open]; }
+
+private:
+    std::vector<PairKind> kinds_;
+    std::vector<int> campers_;
+    std::vector<int> indexOfCamper_;
+};
+
 }  // namespace
 
 Assignment orientPairs(const CampOptions& camp, const std::vector<NamePair>& pairs) {
@@ -79,14 +107,14 @@ Assignment orientPairs(const CampOptions& camp, const std::vector<NamePair>& pai
         v->assign(camp.groupsA.size(), 0);
 
     std::vector<int> openCampers;
-    std::map<PairKind, int> campersOfKind;
+    std::vector<PairKind> openKinds;
     for (int i = 0; i < campers; ++i) {
         if (settleForced(camp.campers[i], pairs[i], result.trackA[i], result.trackB[i])) {
             countSettled(camp, i, result.trackA[i], result.trackB[i], counts);
             continue;
         }
         openCampers.push_back(i);
-        ++campersOfKind[kindOf(camp, i, pairs[i])];
+        openKinds.push_back(kindOf(camp, i, pairs[i]));
         for (int option : {pairs[i].first, pairs[i].second}) {
             if (option == kNoTrack) continue;
             ++counts.total[camp.campers[i][option].groupA];
@@ -94,6 +122,7 @@ Assignment orientPairs(const CampOptions& camp, const std::vector<NamePair>& pai
         }
     }
     if (openCampers.empty()) return result;
+    KindTable kinds(openKinds);
 
     // A unit of flow is one open camper's Track A place. It starts at the
     // group of the camper's first name; an arc to the group of its second
@@ -104,7 +133,8 @@ Assignment orientPairs(const CampOptions& camp, const std::vector<NamePair>& pai
     const int sink = flow.addNode(-static_cast<int>(openCampers.size()));
     const int noTrack = flow.addNode(0);
     std::vector<int> startsAt(camp.groupsA.size(), 0);
-    for (const auto& kind : campersOfKind) startsAt[kind.first.first] += kind.second;
+    for (std::size_t k = 0; k < kinds.count(); ++k)
+        startsAt[kinds.kind(k).first] += kinds.campers(k);
     std::vector<int> groupNode(camp.groupsA.size(), -1);
     const long long weight = unmetWeight(camp);
     for (std::size_t g = 0; g < camp.groupsA.size(); ++g) {
@@ -114,17 +144,18 @@ Assignment orientPairs(const CampOptions& camp, const std::vector<NamePair>& pai
                            splitCurve(camp, counts, static_cast<int>(g), weight));
     }
     flow.addArc(noTrack, sink, static_cast<int>(openCampers.size()), 0);
-    std::map<PairKind, int> swapArc;
-    for (const auto& kind : campersOfKind) {
-        int to = kind.first.second < 0 ? noTrack : groupNode[kind.first.second];
-        swapArc[kind.first] = flow.addArc(groupNode[kind.first.first], to, kind.second, 0);
+    std::vector<int> swapArc;
+    for (std::size_t k = 0; k < kinds.count(); ++k) {
+        int to = kinds.kind(k).second < 0 ? noTrack : groupNode[kinds.kind(k).second];
+        swapArc.push_back(flow.addArc(groupNode[kinds.kind(k).first], to, kinds.campers(k), 0));
     }
     if (!flow.solve()) return result;  // cannot happen: every split is allowed
 
-    std::map<PairKind, int> toSwap;
-    for (const auto& arc : swapArc) toSwap[arc.first] = flow.flowOn(arc.second);
-    for (int i : openCampers) {
-        bool swapped = toSwap[kindOf(camp, i, pairs[i])]-- > 0;
+    std::vector<int> toSwap;
+    for (int arc : swapArc) toSwap.push_back(flow.flowOn(arc));
+    for (std::size_t open = 0; open < openCampers.size(); ++open) {
+        int i = openCampers[open];
+        bool swapped = toSwap[kinds.indexOfCamper(open)]-- > 0;
         result.trackA[i] = swapped ? pairs[i].second : pairs[i].first;
         result.trackB[i] = swapped ? pairs[i].first : pairs[i].second;
     }

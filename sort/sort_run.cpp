@@ -30,10 +30,11 @@ void sortRounds(CampTables& tables, std::ostream& window, const FlushFn& flush) 
     sortTrackB(tables);
 }
 
-void bestAssignment(CampTables& tables, std::ostream& window, const FlushFn& flush) {
+void bestAssignment(CampTables& tables, std::ostream& window, const FlushFn& flush,
+                    const std::atomic<bool>& stopSearch) {
     window << "Finding the best assignment ...\n";
     flush(false);
-    findBestAssignment(tables, window);
+    findBestAssignment(tables, window, &stopSearch);
 }
 
 const char* const kClosingLine =
@@ -65,7 +66,7 @@ SortOutcome sortAndWrite(CampTables& tables, RunState& state, const FlushFn& flu
     window << "\n\nLet the sorting begin! ...\n";
     window << kSectionSeparator;
     if (state.useBestAssignment) {
-        bestAssignment(tables, window, flush);
+        bestAssignment(tables, window, flush, state.stopSearch);
     } else {
         sortRounds(tables, window, flush);
     }

@@ -68,6 +68,48 @@ long long bestOrientation(const CampOptions& camp, const std::vector<NamePair>& 
     return best;
 }
 
+// The options a camper may hold in one slot; a slot that none of its
+// names fits stays without a track.
+std::vector<int> slotOptions(const std::vector<NameOption>& names, bool slotA) {
+    std::vector<int> options;
+    for (int j = 0; j < static_cast<int>(names.size()); ++j) {
+        if ((slotA ? names[j].groupA : names[j].groupB) >= 0) options.push_back(j);
+    }
+    if (options.empty()) options.push_back(kNoTrack);
+    return options;
+}
+
+long long unmetForcedByChoices(const CampOptions& camp) {
+    long long forced = 0;
+    for (const auto& names : camp.campers) {
+        forced += slotOptions(names, true)[0] == kNoTrack;
+        forced += slotOptions(names, false)[0] == kNoTrack;
+    }
+    return forced;
+}
+
+// Some assignment with no more unmet than the choices force, found by
+// plain enumeration in camper order; the camp must have one.
+bool completeBest(const CampOptions& camp, long long forced, Assignment& a, int camper) {
+    if (camper == camp.camperCount()) return scoreOf(camp, a).unmet == forced;
+    for (int trackA : slotOptions(camp.campers[camper], true)) {
+        for (int trackB : slotOptions(camp.campers[camper], false)) {
+            if (trackA != kNoTrack && trackA == trackB) continue;
+            a.trackA[camper] = trackA;
+            a.trackB[camper] = trackB;
+            if (completeBest(camp, forced, a, camper + 1)) return true;
+        }
+    }
+    return false;
+}
+
+Assignment firstAssignmentMeetingTheRest(const CampOptions& camp) {
+    Assignment a{std::vector<int>(camp.camperCount(), kNoTrack),
+                 std::vector<int>(camp.camperCount(), kNoTrack)};
+    EXPECT_TRUE(completeBest(camp, unmetForcedByChoices(camp), a, 0));
+    return a;
+}
+
 long long weightedScore(const RawScore& s, int campers) {
     return s.unmet * (8LL * campers + 1) + s.happy;
 }
@@ -95,11 +137,12 @@ TEST_F(BestAssignmentProperty, MatchesExhaustiveSearchOnTinyCamps) {
         // The exact program alone, from nothing, finds the best too.
         Assignment nobodyPlaced{std::vector<int>(tables.numberOfCampers, kNoTrack),
                                 std::vector<int>(tables.numberOfCampers, kNoTrack)};
-        ExactResult exact = solveExactly(options, nobodyPlaced, 0, 30);
-        EXPECT_TRUE(exact.provenOptimal);
-        Score exactScore = scoreOf(options, exact.assignment);
-        EXPECT_EQ((RawScore{exactScore.unmet, exactScore.happy}), best);
-
+        for (ExactMethod method : {ExactMethod::ForSmallCamps, ExactMethod::ForLargeCamps}) {
+            ExactResult exact = solveExactly(options, nobodyPlaced, 0, SolveControl(), method);
+            EXPECT_TRUE(exact.provenOptimal);
+            Score exactScore = scoreOf(options, exact.assignment);
+            EXPECT_EQ((RawScore{exactScore.unmet, exactScore.happy}), best);
+        }
         (solveCamp(options).usedExactProgram ? provenByProgram : provenByFlows) += 1;
         findBestAssignment(tables, window);
         EXPECT_EQ(assignmentFaults(tables), "");
@@ -110,6 +153,56 @@ TEST_F(BestAssignmentProperty, MatchesExhaustiveSearchOnTinyCamps) {
     // Both ways to a proof were taken.
     EXPECT_GT(provenByFlows, 0);
     EXPECT_GT(provenByProgram, 0);
+}
+
+// Tracks with room to spare in both slots and campers with real choices,
+// so that an assignment meeting everything often exists.
+Camp randomRoomyTinyCamp(std::mt19937& random) {
+    auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const std::vector<std::string> names = {"Art", "Bow", "Cook", "Dance"};
+    Camp camp;
+    for (auto* slot : {&camp.trackAs, &camp.trackBs}) {
+        for (const std::string& name : names) {
+            if (between(0, 3) > 0) slot->push_back({name, between(0, 1), between(1, 3)});
+        }
+    }
+    for (int i = between(1, 4); i > 0; --i) {
+        std::vector<std::string> choices(5, "blank");
+        for (std::string& choice : choices) {
+            if (between(0, 5) > 0) choice = names[between(0, 3)];
+        }
+        camp.campers.push_back(
+            {"Camper" + std::to_string(i), choices[0], choices[1], choices[2], choices[3],
+             choices[4]});
+    }
+    return camp;
+}
+
+TEST_F(BestAssignmentProperty, DemandingProgramMatchesExhaustiveSearchWhereOnlyChoicesForceUnmet) {
+    std::mt19937 random(20261221);
+    int meetEverything = 0, forcedOnly = 0;
+    for (int round = 0; round < 300 && !HasFailure(); ++round) {
+        buildCamp(tables, randomRoomyTinyCamp(random));
+        SCOPED_TRACE("camp " + std::to_string(round));
+        RawScore best = exhaustiveBest(tables);
+        CampOptions options = extractCampOptions(tables);
+        const long long forced = unmetForcedByChoices(options);
+        if (best.unmet > forced) continue;
+        (forced == 0 ? meetEverything : forcedOnly) += 1;
+
+        // From the first such assignment found, and no bound.
+        ExactResult exact = solveExactly(options, firstAssignmentMeetingTheRest(options), 0,
+                                         SolveControl(), ExactMethod::ForLargeCamps);
+
+        EXPECT_TRUE(exact.provenOptimal);
+        EXPECT_EQ(exact.bound, weightedScore(best, tables.numberOfCampers));
+        Score score = scoreOf(options, exact.assignment);
+        EXPECT_EQ((RawScore{score.unmet, score.happy}), best);
+    }
+    EXPECT_GT(meetEverything, 10);
+    EXPECT_GT(forcedOnly, 10);
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+// The exact program's stopping rules, its work budget and the stop request,
+// on planted camps big enough to make CBC work.
+#include "solve/exact_program.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "camp_generator.h"
+#include "camp_tables.h"
+#include "solve/best_assignment.h"
+#include "solve/camp_options.h"
+#include "solve/camp_solution.h"
+#include "solve/solution_summary.h"
+#include "summary_lines.h"
+#include "test_support.h"
+
+namespace {
+
+// 800 campers, bounds exactly at the planted head counts: the flows stop at
+// 1818 (bound 1792), the first LP at 1813.5, and CBC branches to 1814.
+GeneratedCampShape branchingCamp() {
+    GeneratedCampShape shape;
+    shape.campers = 800;
+    shape.tracksPerSlot = 110;
+    shape.slotOnlyTracks = 80;
+    shape.slack = 0;
+    shape.seed = 26;
+    return shape;
+}
+
+class ExactProgram : public RunStateTest {
+protected:
+    CampOptions build(const GeneratedCampShape& shape) {
+        buildCamp(tables, generatedCamp(shape));
+        return extractCampOptions(tables);
+    }
+};
+
+// 200 campers, bounds within one of the planted head counts: the flows
+// stop one point above their bound, and CBC's root finds an assignment a
+// point above the optimum before the optimum itself.
+GeneratedCampShape rootCamp() {
+    GeneratedCampShape shape;
+    shape.campers = 200;
+    shape.tracksPerSlot = 20;
+    shape.slotOnlyTracks = 10;
+    shape.slack = 1;
+    shape.seed = 3;
+    return shape;
+}
+
+TEST_F(ExactProgram, CampsThatMakeCbcWorkEndOnTheOptimumAndProveIt) {
+    struct Case {
+        const char* what;
+        GeneratedCampShape shape;
+        long long flowsHappy, flowsBound, optimum;
+    } cases[] = {
+        {"root heuristics", rootCamp(), 358, 357, 357},
+        {"branching", branchingCamp(), 1818, 1792, 1814},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CampOptions camp = build(c.shape);
+        CampSolution flows = solveByFlows(camp);
+        ASSERT_FALSE(flows.provenOptimal);
+        ASSERT_EQ(flows.score.unmet, 0);
+        ASSERT_EQ(flows.score.happy, c.flowsHappy);
+        ASSERT_EQ(flows.bound, c.flowsBound);
+
+        // A looser gap or bound test stops at an assignment a point or more worse.
+        for (ExactMethod method : {ExactMethod::ForSmallCamps, ExactMethod::ForLargeCamps}) {
+            ExactResult exact =
+                solveExactly(camp, flows.assignment, flows.bound, SolveControl(), method);
+            EXPECT_TRUE(exact.provenOptimal);
+            EXPECT_EQ(exact.bound, c.optimum);
+            Score score = scoreOf(camp, exact.assignment);
+            EXPECT_EQ(score.unmet, 0);
+            EXPECT_EQ(score.happy, c.optimum);
+        }
+        tables.releaseTables();
+    }
+}
+
+TEST_F(ExactProgram, SpentBudgetKeepsTheBestFoundWithAnHonestBound) {
+    CampOptions camp = build(branchingCamp());
+    CampSolution flows = solveByFlows(camp);
+    struct Case {
+        const char* what;
+        WorkBudget budget;
+    } cases[] = {
+        {"no simplex iterations", {0, 200000}},
+        {"too few iterations for the first LP", {500, 200000}},
+        {"no search nodes", {2000000, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SolveControl control;
+        control.budget = c.budget;
+
+        ExactResult exact = solveExactly(camp, flows.assignment, flows.bound, control);
+
+        Score score = scoreOf(camp, exact.assignment);
+        EXPECT_TRUE(isAllowed(camp, exact.assignment));
+        EXPECT_LE(score.happy, flows.score.happy);
+        EXPECT_LE(exact.bound, 1814);
+        EXPECT_EQ(exact.provenOptimal, exact.bound >= score.happy);
+        EXPECT_FALSE(exact.provenOptimal);
+    }
+}
+
+TEST_F(ExactProgram, RootWithoutSearchNodesLeavesItsPointUnproven) {
+    CampOptions camp = build(rootCamp());
+    CampSolution flows = solveByFlows(camp);
+    SolveControl control;
+    control.budget.searchNodes = 0;
+
+    ExactResult exact = solveExactly(camp, flows.assignment, flows.bound, control);
+
+    // One point between the best found and the bound is no proof.
+    EXPECT_EQ(scoreOf(camp, exact.assignment).happy, 358);
+    EXPECT_EQ(exact.bound, 357);
+    EXPECT_FALSE(exact.provenOptimal);
+    CampSolution solution{exact.assignment, scoreOf(camp, exact.assignment), false, exact.bound,
+                          true};
+    EXPECT_EQ(solutionSummary(camp, solution),
+              "\xE2\x80\xA2 Best total Happy Number found: 358, not proven optimal (gap 1).\n");
+}
+
+TEST_F(ExactProgram, StopRequestedBeforeTheSolveKeepsThePairFlowsAssignmentUnproven) {
+    CampOptions camp = build(branchingCamp());
+    std::atomic<bool> stop{true};
+    SolveControl control;
+    control.stopRequested = &stop;
+
+    CampSolution solution = solveCamp(camp, control);
+
+    // The pair flow's own orientation, not improved slot by slot.
+    EXPECT_FALSE(solution.provenOptimal);
+    EXPECT_FALSE(solution.usedExactProgram);
+    EXPECT_EQ(solution.score.unmet, 44);
+    findBestAssignment(tables, window, &stop);
+    EXPECT_EQ(takeReport(),
+              "\xE2\x80\xA2 The best assignment found leaves 44 unmet, not proven the fewest "
+              "possible (gap 44).\n");
+}
+
+TEST_F(ExactProgram, StopRequestedDuringTheSolveEndsItWithTheBestFound) {
+    // Several seconds of work unless stopped.
+    GeneratedCampShape shape;
+    shape.campers = 3000;
+    shape.tracksPerSlot = 400;
+    shape.slotOnlyTracks = 300;
+    shape.slack = 0;
+    shape.seed = 4;
+    CampOptions camp = build(shape);
+    std::atomic<bool> stop{false};
+    SolveControl control;
+    control.stopRequested = &stop;
+    std::thread button([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        stop = true;
+    });
+
+    CampSolution solution = solveCamp(camp, control);
+    button.join();
+
+    // Whichever stage the stop met (a slow build may still be in the flows),
+    // the assignment is valid, and its bound honest and short of it.
+    EXPECT_FALSE(solution.provenOptimal);
+    EXPECT_TRUE(isAllowed(camp, solution.assignment));
+    EXPECT_LT(solution.bound, weighted(camp, solution.score));
+}
+
+}  // namespace
