@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the plain build (GUI tests under a
-# virtual display), a short fuzzing run of the grid readers, then the engine
+# virtual display; the benchmarks are built, not run, so they keep up with
+# the engine), a short fuzzing run of the grid readers, then the engine
 # suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh --test
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMULVO_BUILD_APP=ON -DMULVO_BUILD_TESTS=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMULVO_BUILD_APP=ON -DMULVO_BUILD_TESTS=ON \
+  -DMULVO_BUILD_BENCH=ON
 cmake --build build -j"$jobs"
 (cd build && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$jobs")
 

@@ -3,9 +3,11 @@
 
 #include <string>
 
-// The benchmark's debug switch: the exact program of the checked camp in
-// the run state, as an LP file, solved again by the `cbc` command on its
-// own, so the solver's figures can be set beside CBC's.
+#include "model/camp_tables.h"
+
+// The benchmark's debug switch: the exact program of a checked camp, as an
+// LP file, solved again by the `cbc` command on its own, so the solver's
+// figures can be set beside CBC's.
 struct CbcFigures {
     bool exported = false;  // false: the flows proved the camp, no program
     bool solved = false;    // cbc ran and reported an objective
@@ -14,8 +16,9 @@ struct CbcFigures {
     long long happy = 0;
 };
 
-// Writes `<folder>/<name>.lp` for the camp in the run state (after a
-// passing check) and times `cbc <file> solve` on it.
-CbcFigures exportAndTimeCbc(const std::string& folder, const std::string& name);
+// Writes `<folder>/<name>.lp` for the checked camp's tables and times
+// `cbc <file> solve` on it.
+CbcFigures exportAndTimeCbc(const CampTables& tables, const std::string& folder,
+                            const std::string& name);
 
 #endif
