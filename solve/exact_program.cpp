@@ -90,17 +90,24 @@ void addCamperColumns(const CampOptions& camp, long long weight, Program& p) {
     p.constant = 2.0 * static_cast<double>(weight) * camp.camperCount();
 }
 
-void addCamperRows(Program& p) {
+// No name in both slots, at most one name per slot. With everySlotFilled, a
+// camper who has a name a slot offers holds exactly one there.
+void addCamperRows(Program& p, bool everySlotFilled) {
+    auto addSlotRow = [&](const std::vector<int>& in) {
+        std::vector<double> ones(in.size(), 1);
+        if (everySlotFilled && !in.empty()) p.addRow(in, ones, 1, 1);
+        if (!everySlotFilled && in.size() > 1) p.addRow(in, ones, -kUnbounded, 1);
+    };
     for (std::size_t i = 0; i < p.columnA.size(); ++i) {
         std::vector<int> inA, inB;
         for (std::size_t j = 0; j < p.columnA[i].size(); ++j) {
             int a = p.columnA[i][j], b = p.columnB[i][j];
             if (a >= 0) inA.push_back(a);
             if (b >= 0) inB.push_back(b);
-            if (a >= 0 && b >= 0) p.addRow({a, b}, {1, 1}, -kUnbounded, 1);  // not in both slots
+            if (a >= 0 && b >= 0) p.addRow({a, b}, {1, 1}, -kUnbounded, 1);
         }
-        if (inA.size() > 1) p.addRow(inA, std::vector<double>(inA.size(), 1), -kUnbounded, 1);
-        if (inB.size() > 1) p.addRow(inB, std::vector<double>(inB.size(), 1), -kUnbounded, 1);
+        addSlotRow(inA);
+        addSlotRow(inB);
     }
 }
 
@@ -152,7 +159,7 @@ Program weightedProgram(const CampOptions& camp) {
     const long long weight = unmetWeight(camp);
     Program p;
     addCamperColumns(camp, weight, p);
-    addCamperRows(p);
+    addCamperRows(p, false);
     addTrackRows(camp, true, weight, p);
     addTrackRows(camp, false, weight, p);
     return p;
@@ -173,23 +180,6 @@ long long forcedUnmet(const CampOptions& camp) {
     return unmet;
 }
 
-// Where an assignment leaves no more unmet than the campers' choices force,
-// the best one does too: every other slot holds a track and every track
-// keeps its bounds, so the ranks alone are the costs. Its first LP bounds
-// the Happy Number directly, with no large weight to add back and round.
-void addHardCamperRows(Program& p) {
-    for (std::size_t i = 0; i < p.columnA.size(); ++i) {
-        std::vector<int> inA, inB;
-        for (std::size_t j = 0; j < p.columnA[i].size(); ++j) {
-            int a = p.columnA[i][j], b = p.columnB[i][j];
-            if (a >= 0) inA.push_back(a);
-            if (b >= 0) inB.push_back(b);
-            if (a >= 0 && b >= 0) p.addRow({a, b}, {1, 1}, -kUnbounded, 1);
-        }
-        if (!inA.empty()) p.addRow(inA, std::vector<double>(inA.size(), 1), 1, 1);
-        if (!inB.empty()) p.addRow(inB, std::vector<double>(inB.size(), 1), 1, 1);
-    }
-}
 
 void addHardTrackRows(const CampOptions& camp, bool slotA, Program& p) {
     const std::vector<TrackGroup>& groups = slotA ? camp.groupsA : camp.groupsB;
@@ -205,6 +195,10 @@ void addHardTrackRows(const CampOptions& camp, bool slotA, Program& p) {
     }
 }
 
+// Where an assignment leaves no more unmet than the campers' choices force,
+// the best one does too: every other slot holds a track and every track
+// keeps its bounds, so the ranks alone are the costs. Its first LP bounds
+// the Happy Number directly, with no large weight to add back and round.
 Program hardProgram(const CampOptions& camp) {
     Program p;
     for (const std::vector<NameOption>& names : camp.campers) {
@@ -218,7 +212,7 @@ Program hardProgram(const CampOptions& camp) {
     }
     p.integers.resize(p.cost.size());
     for (std::size_t c = 0; c < p.cost.size(); ++c) p.integers[c] = static_cast<int>(c);
-    addHardCamperRows(p);
+    addCamperRows(p, true);
     addHardTrackRows(camp, true, p);
     addHardTrackRows(camp, false, p);
     p.constant = static_cast<double>(unmetWeight(camp) * forcedUnmet(camp));

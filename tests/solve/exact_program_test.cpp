@@ -20,13 +20,8 @@ namespace {
 // 800 campers, bounds exactly at the planted head counts: the flows stop at
 // 1818 (bound 1792), the first LP at 1813.5, and CBC branches to 1814.
 GeneratedCampShape branchingCamp() {
-    GeneratedCampShape shape;
-    shape.campers = 800;
-    shape.tracksPerSlot = 110;
-    shape.slotOnlyTracks = 80;
-    shape.slack = 0;
-    shape.seed = 26;
-    return shape;
+    return {/*campers*/ 800, /*tracksPerSlot*/ 110, /*slotOnlyTracks*/ 80, /*slack*/ 0,
+            /*seed*/ 26};
 }
 
 class ExactProgram : public RunStateTest {
@@ -41,13 +36,7 @@ protected:
 // stop one point above their bound, and CBC's root finds an assignment a
 // point above the optimum before the optimum itself.
 GeneratedCampShape rootCamp() {
-    GeneratedCampShape shape;
-    shape.campers = 200;
-    shape.tracksPerSlot = 20;
-    shape.slotOnlyTracks = 10;
-    shape.slack = 1;
-    shape.seed = 3;
-    return shape;
+    return {/*campers*/ 200, /*tracksPerSlot*/ 20, /*slotOnlyTracks*/ 10, /*slack*/ 1, /*seed*/ 3};
 }
 
 TEST_F(ExactProgram, CampsThatMakeCbcWorkEndOnTheOptimumAndProveIt) {
@@ -147,13 +136,8 @@ TEST_F(ExactProgram, StopRequestedBeforeTheSolveKeepsThePairFlowsAssignmentUnpro
 
 TEST_F(ExactProgram, StopRequestedDuringTheSolveEndsItWithTheBestFound) {
     // Several seconds of work unless stopped.
-    GeneratedCampShape shape;
-    shape.campers = 3000;
-    shape.tracksPerSlot = 400;
-    shape.slotOnlyTracks = 300;
-    shape.slack = 0;
-    shape.seed = 4;
-    CampOptions camp = build(shape);
+    CampOptions camp = build({/*campers*/ 3000, /*tracksPerSlot*/ 400, /*slotOnlyTracks*/ 300,
+                              /*slack*/ 0, /*seed*/ 4});
     std::atomic<bool> stop{false};
     SolveControl control;
     control.stopRequested = &stop;
