@@ -134,7 +134,8 @@ void runCamp(benchmark::State& state, std::size_t campIndex, Method method) {
         double check = since(start);
         bool exportNow = !exportFolder.empty() && !figures[campIndex].cbc.exported;
         if (method == Method::CheckOnly && exportNow) {
-            figures[campIndex].cbc = exportAndTimeCbc(exportFolder, campName(campIndex));
+            figures[campIndex].cbc =
+                exportAndTimeCbc(run.tables, exportFolder, campName(campIndex));
         }
         double sort = 0;
         if (method != Method::CheckOnly) {

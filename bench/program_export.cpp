@@ -53,14 +53,15 @@ bool objectiveOfLog(const std::string& logPath, double& objective) {
 
 }  // namespace
 
-CbcFigures exportAndTimeCbc(const std::string& folder, const std::string& name) {
+CbcFigures exportAndTimeCbc(const CampTables& tables, const std::string& folder,
+                            const std::string& name) {
     CbcFigures figures;
-    CampOptions camp = extractCampOptions(campers.get(), trackAs.get(), trackBs.get());
+    CampOptions camp = extractCampOptions(tables);
     CampSolution flows = solveByFlows(camp);
     if (flows.provenOptimal) return figures;
     ProgramText program = exactProgramText(camp, flows.assignment);
     const std::string lpPath = folder + "/" + name + ".lp";
-    if (!writeFileAtomically(lpPath, program.lp)) return figures;
+    if (!writeFileAtomically(lpPath, program.lp).written) return figures;
     figures.exported = true;
 
     auto start = std::chrono::steady_clock::now();

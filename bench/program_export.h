@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "model/camp_tables.h"
+
 // The benchmark's debug switch: the exact program of the checked camp in
 // the run state, as an LP file, solved again by the `cbc` command on its
 // own, so the solver's figures can be set beside CBC's.
@@ -14,8 +16,9 @@ struct CbcFigures {
     long long happy = 0;
 };
 
-// Writes `<folder>/<name>.lp` for the camp in the run state (after a
-// passing check) and times `cbc <file> solve` on it.
-CbcFigures exportAndTimeCbc(const std::string& folder, const std::string& name);
+// Writes `<folder>/<name>.lp` for the checked camp's tables (those a
+// passing check left in the run state) and times `cbc <file> solve` on it.
+CbcFigures exportAndTimeCbc(const CampTables& tables, const std::string& folder,
+                            const std::string& name);
 
 #endif

@@ -91,6 +91,8 @@ int validateChoices(CampTables& tables, std::ostream& window) {
     std::unique_ptr<CampKeys> built;
     const CampKeys& keys = keysOf(tables, built);
     int errors = lookUpChoices(tables, keys, window);
-    if (reportDuplicates(tables, keys, window) == 0) window << "Track time selections look kosher!\n";
+    if (reportDuplicates(tables, keys, window) == 0) {
+        window << "Track time selections look kosher!\n";
+    }
     return errors;
 }
