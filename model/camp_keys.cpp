@@ -21,6 +21,28 @@ std::vector<int> canceledCountsOf(const track* canceled, int entries, TrackIndex
     return counts;
 }
 
+// A name's keys in both indexes for one hash: its Track B key follows from
+// its Track A key, since both indexes fold names alike.
+class PairedKeys {
+public:
+    PairedKeys(TrackIndex& indexA, TrackIndex& indexB) : indexA_(indexA), indexB_(indexB) {}
+
+    std::array<int, 2> keysOf(const std::string& name) {
+        int keyA = indexA_.keyOf(name);
+        if (keyA >= static_cast<int>(keyBOfA_.size())) {
+            keyBOfA_.resize(static_cast<std::size_t>(keyA) + 1, TrackIndex::kUnknown);
+        }
+        int& keyB = keyBOfA_[static_cast<std::size_t>(keyA)];
+        if (keyB == TrackIndex::kUnknown) keyB = indexB_.keyOf(name);
+        return {keyA, keyB};
+    }
+
+private:
+    TrackIndex& indexA_;
+    TrackIndex& indexB_;
+    std::vector<int> keyBOfA_;
+};
+
 }  // namespace
 
 CampKeys::CampKeys(const CampTables& tables)
@@ -34,18 +56,25 @@ CampKeys::CampKeys(const CampTables& tables)
                                                tables.numberOfCanceledTrackB, indexB_);
     const int count = tables.numberOfCampers > 0 ? tables.numberOfCampers : 0;
     campers_.resize(static_cast<std::size_t>(count) + 1);
-    TrackIndex* indexes[2] = {&indexA_, &indexB_};
+    PairedKeys paired(indexA_, indexB_);
     for (int c = 1; c <= count; ++c) {
         const camper& record = tables.campers[c];
         CamperKeys& keys = campers_[static_cast<std::size_t>(c)];
         for (int position = 1; position <= camper::kChoices; ++position) {
             const std::string& choice = record.choiceAt(position);
-            for (int s = 0; s < 2; ++s) keys.choice[s][position - 1] = indexes[s]->keyOf(choice);
+            std::array<int, 2> pair = paired.keysOf(choice);
+            keys.choice[kSlotA][position - 1] = pair[kSlotA];
+            keys.choice[kSlotB][position - 1] = pair[kSlotB];
             if (choice == "blank") keys.blankChoices |= 1u << (position - 1);
         }
         const std::string* held[2] = {&record.currentTrackA(), &record.currentTrackB()};
         for (int s = 0; s < 2; ++s) {
-            for (int i = 0; i < 2; ++i) keys.held[s][i] = indexes[i]->keyOf(*held[s]);
+            // Straight after loading, both slots hold the first choice.
+            if (*held[s] == record.choiceAt(1)) {
+                holdChoice(c, s, 1);
+                continue;
+            }
+            keys.held[s] = paired.keysOf(*held[s]);
             keys.heldIsBlank[s] = *held[s] == "blank";
         }
     }
