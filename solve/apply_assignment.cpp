@@ -11,14 +11,14 @@ void applyAssignment(const CampOptions& camp, const Assignment& assignment, camp
             c.assignTrackA("blank", 0);
             keys.holdBlank(i + 1, kSlotA);
         } else {
-            c.assignTrackA(names[a].spelling, names[a].rank);
+            c.assignTrackA(c.choiceAt(names[a].rank + 1), names[a].rank);
             keys.holdChoice(i + 1, kSlotA, names[a].rank + 1);
         }
         if (b == kNoTrack) {
             c.assignTrackB("blank", 0);
             keys.holdBlank(i + 1, kSlotB);
         } else {
-            c.assignTrackB(names[b].spelling, names[b].rank);
+            c.assignTrackB(c.choiceAt(names[b].rank + 1), names[b].rank);
             keys.holdChoice(i + 1, kSlotB, names[b].rank + 1);
         }
     }

@@ -21,7 +21,7 @@ void groupTracks(const track* tracks, const TrackIndex& index, std::vector<Track
 
 // A choice's Track A key tells names apart: equal keys meet under
 // caseInsCompare.
-std::vector<NameOption> nameOptionsOf(const camper& c, const CampKeys& keys, int entry) {
+std::vector<NameOption> nameOptionsOf(const CampKeys& keys, int entry) {
     const CamperKeys& names = keys.camperAt(entry);
     std::vector<NameOption> options;
     for (int rank = 0; rank < camper::kChoices; ++rank) {
@@ -36,9 +36,7 @@ std::vector<NameOption> nameOptionsOf(const camper& c, const CampKeys& keys, int
         int keyB = names.choice[kSlotB][rank];
         int groupA = keys.isTrackName(kSlotA, keyA) ? keyA : -1;
         int groupB = keys.isTrackName(kSlotB, keyB) ? keyB : -1;
-        if (groupA >= 0 || groupB >= 0) {
-            options.push_back({c.choiceAt(rank + 1), rank, groupA, groupB});
-        }
+        if (groupA >= 0 || groupB >= 0) options.push_back({rank, groupA, groupB});
     }
     return options;
 }
@@ -70,7 +68,7 @@ CampOptions extractCampOptions(const CampTables& tables) {
     }
     camp.campers.reserve(static_cast<std::size_t>(std::max(0, tables.numberOfCampers)));
     for (int i = 1; i <= tables.numberOfCampers; ++i) {
-        camp.campers.push_back(nameOptionsOf(tables.campers[i], keys, i));
+        camp.campers.push_back(nameOptionsOf(keys, i));
     }
     return camp;
 }
