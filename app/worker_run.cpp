@@ -37,7 +37,9 @@ void WorkerRun::run(const Task& work, wxWindow* stayEnabled) {
             // Clicks made while the run worked reach the still disabled
             // controls now and are dropped.
             loop.YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
-            loop.Exit();
+            // Scheduled, not immediate: a loop nested in this one (a dialog's)
+            // may be the one that delivers this.
+            loop.ScheduleExit();
         });
     });
     loop.Run();

@@ -1,6 +1,7 @@
 #include "engine.h"
 
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "check/grid_diagnostics.h"
@@ -42,6 +43,8 @@ CheckOutcome loadAndCheck(const CampGrids& grids, CampTables& tables, std::ostre
         return fail(CheckOutcome::BlankLines, tables, bell);
     }
 
+    // The names are final now: every stage from here on works on their keys.
+    tables.keys = std::make_unique<CampKeys>(tables);
     window << "\n";
     int errors = sanitizeTracks(tables, window);
     if (errors > 0) {

@@ -1,8 +1,9 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "check/data_check_sections.h"
-#include "model/compare.h"
+#include "model/camp_keys.h"
 #include "model/report_marks.h"
 #include "model/track_index.h"
 
@@ -12,9 +13,9 @@ void resetCounts(track* tracks, int entries) {
     for (int i = 1; i <= entries; ++i) tracks[i].hasThisMany(0);
 }
 
-// Adds one demand to every entry named `choice`; returns how many matched.
-int tallyDemand(const std::string& choice, track* tracks, const TrackIndex& index) {
-    const std::vector<int>& named = index.entriesOf(index.find(choice));
+// Adds one demand to every entry named so; returns how many matched.
+int tallyDemand(int key, track* tracks, const TrackIndex& index) {
+    const std::vector<int>& named = index.entriesOf(key);
     for (int entry : named) tracks[entry].addOne();
     return static_cast<int>(named.size());
 }
@@ -31,42 +32,46 @@ const char* positionClosing(int position) {
 
 // Choices carry no slot tag, so each is looked up in both open tables; a
 // canceled track is no longer on offer and matches nothing.
-int lookUpChoices(CampTables& tables, std::ostream& window) {
-    const TrackIndex indexA(tables.trackAs.get(), tables.numberOfTrackA);
-    const TrackIndex indexB(tables.trackBs.get(), tables.numberOfTrackB);
+int lookUpChoices(CampTables& tables, const CampKeys& keys, std::ostream& window) {
+    const TrackIndex& indexA = keys.index(kSlotA);
+    const TrackIndex& indexB = keys.index(kSlotB);
     int missing = 0;
     for (int c = 1; c <= tables.numberOfCampers; ++c) {
-        const camper& entry = tables.campers[c];
+        const CamperKeys& choices = keys.camperAt(c);
         for (int position = 1; position <= camper::kChoices; ++position) {
-            const std::string& choice = entry.choiceAt(position);
-            if (caseInsCompare(choice, "blank")) continue;
-            int matches = tallyDemand(choice, tables.trackAs.get(), indexA) +
-                          tallyDemand(choice, tables.trackBs.get(), indexB);
+            int keyA = choices.choice[kSlotA][position - 1];
+            if (keyA == keys.blankKey(kSlotA)) continue;
+            int matches = tallyDemand(keyA, tables.trackAs.get(), indexA) +
+                          tallyDemand(choices.choice[kSlotB][position - 1],
+                                      tables.trackBs.get(), indexB);
             if (matches > 0) continue;
-            window << kBullet << entry.name() << " has " << choice << positionClosing(position);
+            const camper& entry = tables.campers[c];
+            window << kBullet << entry.name() << " has " << entry.choiceAt(position)
+                   << positionClosing(position);
             ++missing;
         }
     }
     return missing;
 }
 
-bool hasDuplicateChoice(const camper& c) {
+// Equal keys in one index are names that meet under caseInsCompare.
+bool hasDuplicateChoice(const CamperKeys& c) {
     for (int low = 1; low < camper::kChoices; ++low) {
         // Only the exact lowercase word excuses a repeat, and only in the
         // lower position of the pair.
-        if (c.choiceAt(low) == "blank") continue;
+        if (c.choiceIsBlank(low)) continue;
         for (int high = low + 1; high <= camper::kChoices; ++high) {
-            if (caseInsCompare(c.choiceAt(low), c.choiceAt(high))) return true;
+            if (c.choice[kSlotA][low - 1] == c.choice[kSlotA][high - 1]) return true;
         }
     }
     return false;
 }
 
 // A repeated choice wastes a rank but does not stop the sort: advice only.
-int reportDuplicates(const CampTables& tables, std::ostream& window) {
+int reportDuplicates(const CampTables& tables, const CampKeys& keys, std::ostream& window) {
     int duplicates = 0;
     for (int c = 1; c <= tables.numberOfCampers; ++c) {
-        if (!hasDuplicateChoice(tables.campers[c])) continue;
+        if (!hasDuplicateChoice(keys.camperAt(c))) continue;
         window << kBullet << tables.campers[c].name()
                << " has a duplicate track time selection.\n";
         ++duplicates;
@@ -83,7 +88,11 @@ int validateChoices(CampTables& tables, std::ostream& window) {
     resetCounts(tables.trackBs.get(), tables.numberOfTrackB);
     resetCounts(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA);
     resetCounts(tables.canceledTrackBs.get(), tables.numberOfCanceledTrackB);
-    int errors = lookUpChoices(tables, window);
-    if (reportDuplicates(tables, window) == 0) window << "Track time selections look kosher!\n";
+    std::unique_ptr<CampKeys> built;
+    const CampKeys& keys = keysOf(tables, built);
+    int errors = lookUpChoices(tables, keys, window);
+    if (reportDuplicates(tables, keys, window) == 0) {
+        window << "Track time selections look kosher!\n";
+    }
     return errors;
 }

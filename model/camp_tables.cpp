@@ -27,10 +27,12 @@ CampTables& CampTables::operator=(CampTables&& other) {
     numberOfTrackB = other.numberOfTrackB;
     numberOfCanceledTrackA = other.numberOfCanceledTrackA;
     numberOfCanceledTrackB = other.numberOfCanceledTrackB;
+    keys = std::move(other.keys);
     return *this;
 }
 
 void CampTables::createTables() {
+    keys.reset();
     canceledTrackAs = tableOf<track>(numberOfCanceledTrackA);
     canceledTrackBs = tableOf<track>(numberOfCanceledTrackB);
     trackAs = tableOf<track>(numberOfTrackA);
@@ -40,6 +42,7 @@ void CampTables::createTables() {
 }
 
 void CampTables::releaseTables() {
+    keys.reset();
     campers.reset();
     trackAs.reset();
     trackBs.reset();

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "model/camp_keys.h"
 #include "model/camper.h"
 #include "model/track.h"
 
@@ -25,16 +26,22 @@ struct CampTables {
     int numberOfCanceledTrackA = 0;
     int numberOfCanceledTrackB = 0;
 
+    // The campers' names as track keys, once the check has cleaned them;
+    // none for tables built any other way (stages then key them afresh).
+    std::unique_ptr<CampKeys> keys;
+
     CampTables() = default;
     CampTables(CampTables&&) = default;
     CampTables& operator=(CampTables&& other);
     ~CampTables() { releaseTables(); }
 
     // Creates the six tables from the current counts, in the fixed order
-    // canceledTrackAs, canceledTrackBs, trackAs, trackBs, campers, adults.
+    // canceledTrackAs, canceledTrackBs, trackAs, trackBs, campers, adults;
+    // keys of earlier tables are dropped.
     void createTables();
     // Releases whatever tables are held, in the fixed order campers,
-    // trackAs, trackBs, canceledTrackAs, canceledTrackBs, adults.
+    // trackAs, trackBs, canceledTrackAs, canceledTrackBs, adults (and the
+    // keys that stood for them).
     void releaseTables();
     bool holdsTables() const { return campers != nullptr; }
 };

@@ -1,5 +1,7 @@
 #include "solve/best_assignment.h"
 
+#include <memory>
+
 #include "solve/apply_assignment.h"
 #include "solve/camp_options.h"
 #include "solve/camp_solution.h"
@@ -11,6 +13,7 @@ void findBestAssignment(CampTables& tables, std::ostream& window,
     SolveControl control;
     control.stopRequested = stopRequested;
     CampSolution solution = solveCamp(camp, control);
-    applyAssignment(camp, solution.assignment, tables.campers.get());
+    std::unique_ptr<CampKeys> built;
+    applyAssignment(camp, solution.assignment, tables.campers.get(), keysOf(tables, built));
     window << solutionSummary(camp, solution);
 }

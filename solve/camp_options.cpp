@@ -1,8 +1,9 @@
 #include "solve/camp_options.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "model/compare.h"
+#include "model/camp_keys.h"
 #include "model/track_index.h"
 
 namespace {
@@ -18,20 +19,24 @@ void groupTracks(const track* tracks, const TrackIndex& index, std::vector<Track
     }
 }
 
-std::vector<NameOption> nameOptionsOf(const camper& c, const TrackIndex& indexA,
-                                      const TrackIndex& indexB) {
+// A choice's Track A key tells names apart: equal keys meet under
+// caseInsCompare.
+std::vector<NameOption> nameOptionsOf(const CampKeys& keys, int entry) {
+    const CamperKeys& names = keys.camperAt(entry);
     std::vector<NameOption> options;
-    std::vector<std::string> seen;
     for (int rank = 0; rank < camper::kChoices; ++rank) {
-        const std::string& choice = c.choiceAt(rank + 1);
-        if (caseInsCompare(choice, "blank")) continue;
+        int keyA = names.choice[kSlotA][rank];
+        if (keyA == keys.blankKey(kSlotA)) continue;
         // A name chosen twice keeps the rank of its first position.
-        auto sameName = [&choice](const std::string& s) { return caseInsCompare(s, choice); };
-        if (std::find_if(seen.begin(), seen.end(), sameName) != seen.end()) continue;
-        seen.push_back(choice);
-        int groupA = indexA.find(choice);
-        int groupB = indexB.find(choice);
-        if (groupA >= 0 || groupB >= 0) options.push_back({choice, rank, groupA, groupB});
+        bool seen = false;
+        for (int earlier = 0; earlier < rank; ++earlier) {
+            seen = seen || names.choice[kSlotA][earlier] == keyA;
+        }
+        if (seen) continue;
+        int keyB = names.choice[kSlotB][rank];
+        int groupA = keys.isTrackName(kSlotA, keyA) ? keyA : -1;
+        int groupB = keys.isTrackName(kSlotB, keyB) ? keyB : -1;
+        if (groupA >= 0 || groupB >= 0) options.push_back({rank, groupA, groupB});
     }
     return options;
 }
@@ -49,18 +54,21 @@ long long TrackGroup::unmetAt(long long count) const {
 CampOptions extractCampOptions(const CampTables& tables) {
     CampOptions camp;
     const track* trackAs = tables.trackAs.get();
-    const TrackIndex indexA(trackAs, tables.numberOfTrackA);
-    const TrackIndex indexB(tables.trackBs.get(), tables.numberOfTrackB);
+    std::unique_ptr<CampKeys> built;
+    const CampKeys& keys = keysOf(tables, built);
+    const TrackIndex& indexA = keys.index(kSlotA);
+    const TrackIndex& indexB = keys.index(kSlotB);
     groupTracks(trackAs, indexA, camp.groupsA);
     groupTracks(tables.trackBs.get(), indexB, camp.groupsB);
     camp.sameNameB.assign(camp.groupsA.size(), -1);
     for (std::size_t key = 0; key < camp.groupsA.size(); ++key) {
         int entry = indexA.firstEntryOf(static_cast<int>(key));
-        camp.sameNameB[key] = indexB.find(trackAs[entry].name());
+        int keyB = indexB.find(trackAs[entry].name());
+        camp.sameNameB[key] = keys.isTrackName(kSlotB, keyB) ? keyB : -1;
     }
     camp.campers.reserve(static_cast<std::size_t>(std::max(0, tables.numberOfCampers)));
     for (int i = 1; i <= tables.numberOfCampers; ++i) {
-        camp.campers.push_back(nameOptionsOf(tables.campers[i], indexA, indexB));
+        camp.campers.push_back(nameOptionsOf(keys, i));
     }
     return camp;
 }

@@ -24,10 +24,10 @@ struct TrackGroup {
     long long unmetAt(long long count) const;
 };
 
-// One track name a camper chose, as a candidate for either slot.
+// One track name a camper chose, as a candidate for either slot; the
+// camper's own spelling is its choice at position rank + 1.
 struct NameOption {
-    std::string spelling;  // the camper's own text at its first position
-    int rank;              // that position: 0 for choice 1 up to 4
+    int rank;              // its first position: 0 for choice 1 up to 4
     int groupA;            // the Track A group of that name, or -1
     int groupB;            // the Track B group of that name, or -1
 };

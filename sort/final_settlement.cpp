@@ -1,12 +1,12 @@
 #include "sort/final_settlement.h"
 
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
 
-#include "model/compare.h"
+#include "model/camp_keys.h"
 #include "model/report_marks.h"
-#include "model/track_index.h"
 #include "model/wrapping_arithmetic.h"
 #include "sort/slot_index.h"
 
@@ -44,10 +44,11 @@ int reportFinalCounts(const CampTables& tables, const SlotIndex& slotA, const Sl
            reportSlotCounts("B", tables.trackBs.get(), tables.numberOfTrackB, slotB, window);
 }
 
-int reportSameTracks(const camper* campers, int count, std::ostream& window) {
+int reportSameTracks(const camper* campers, const CampKeys& keys, std::ostream& window) {
     int found = 0;
-    for (int c = 1; c <= count; ++c) {
-        if (caseInsCompare(campers[c].currentTrackA(), campers[c].currentTrackB())) {
+    for (int c = 1; c <= keys.camperCount(); ++c) {
+        const CamperKeys& k = keys.camperAt(c);
+        if (k.held[kSlotA][kSlotA] == k.held[kSlotB][kSlotA]) {
             window << kBullet << campers[c].name() << " still has the same two tracks. ("
                    << campers[c].currentTrackA() << ")\n";
             ++found;
@@ -58,9 +59,8 @@ int reportSameTracks(const camper* campers, int count, std::ostream& window) {
 
 // One line for every canceled entry the camper's track matches, so a name
 // listed twice is reported twice.
-int reportCanceled(const camper& c, const std::string& letter, const std::string& held,
-                   const TrackIndex& canceled, std::ostream& window) {
-    int found = static_cast<int>(canceled.entriesOf(canceled.find(held)).size());
+int reportCanceled(const camper& c, const char* letter, const std::string& held, int found,
+                   std::ostream& window) {
     for (int line = 0; line < found; ++line) {
         window << kBullet << c.name() << " is still assigned to a canceled track " << letter
                << ". (" << held << ")\n";
@@ -68,55 +68,48 @@ int reportCanceled(const camper& c, const std::string& letter, const std::string
     return found;
 }
 
-int reportAllCanceled(const camper* campers, int count, const TrackIndex& canceledA,
-                      const TrackIndex& canceledB, std::ostream& window) {
+int reportAllCanceled(const camper* campers, const CampKeys& keys, std::ostream& window) {
     int found = 0;
-    for (int c = 1; c <= count; ++c) {
-        found += reportCanceled(campers[c], "A", campers[c].currentTrackA(), canceledA, window);
-        found += reportCanceled(campers[c], "B", campers[c].currentTrackB(), canceledB, window);
+    for (int c = 1; c <= keys.camperCount(); ++c) {
+        const CamperKeys& k = keys.camperAt(c);
+        found += reportCanceled(campers[c], "A", campers[c].currentTrackA(),
+                                keys.canceledEntries(kSlotA, k.held[kSlotA][kSlotA]), window);
+        found += reportCanceled(campers[c], "B", campers[c].currentTrackB(),
+                                keys.canceledEntries(kSlotB, k.held[kSlotB][kSlotB]), window);
     }
     return found;
 }
 
-bool namesAny(const std::string& held, const TrackIndex& tracks) {
-    return tracks.find(held) != TrackIndex::kUnknown;
-}
-
 // A camper left on "blank", or on a track only the other slot offers, would
 // otherwise reach the output grid without a track nobody was told about.
-int reportNoTrack(const camper& c, const std::string& letter, const std::string& held,
-                  const TrackIndex& running, const TrackIndex& canceled, std::ostream& window) {
-    if (namesAny(held, running) || namesAny(held, canceled)) {
-        return 0;
-    }
+int reportNoTrack(const camper& c, const char* letter, const std::string& held, int slot,
+                  const CampKeys& keys, int key, std::ostream& window) {
+    if (keys.isTrackName(slot, key) || keys.canceledEntries(slot, key) > 0) return 0;
     window << kBullet << c.name() << " still has no track " << letter << ". (" << held << ")\n";
     return 1;
 }
 
-int reportAllNoTrack(const camper* campers, int count, const TrackIndex& runningA,
-                     const TrackIndex& runningB, const TrackIndex& canceledA,
-                     const TrackIndex& canceledB, std::ostream& window) {
+int reportAllNoTrack(const camper* campers, const CampKeys& keys, std::ostream& window) {
     int found = 0;
-    for (int c = 1; c <= count; ++c) {
+    for (int c = 1; c <= keys.camperCount(); ++c) {
         const camper& k = campers[c];
-        found += reportNoTrack(k, "A", k.currentTrackA(), runningA, canceledA, window);
-        found += reportNoTrack(k, "B", k.currentTrackB(), runningB, canceledB, window);
+        const CamperKeys& held = keys.camperAt(c);
+        found += reportNoTrack(k, "A", k.currentTrackA(), kSlotA, keys,
+                               held.held[kSlotA][kSlotA], window);
+        found += reportNoTrack(k, "B", k.currentTrackB(), kSlotB, keys,
+                               held.held[kSlotB][kSlotB], window);
     }
     return found;
 }
 
 // Returns the final error count.
-int reportFinalProblems(const CampTables& tables, const SlotIndex& slotA,
-                        const SlotIndex& slotB, int errors, std::ostream& window) {
+int reportFinalProblems(const CampTables& tables, const CampKeys& keys, int errors,
+                        std::ostream& window) {
     window << "\nReporting any final problems with sort ...\n" << kSectionSeparator;
-    const TrackIndex canceledA(tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA);
-    const TrackIndex canceledB(tables.canceledTrackBs.get(), tables.numberOfCanceledTrackB);
     const camper* campers = tables.campers.get();
-    const int count = tables.numberOfCampers;
-    errors += reportSameTracks(campers, count, window);
-    errors += reportAllCanceled(campers, count, canceledA, canceledB, window);
-    errors += reportAllNoTrack(campers, count, slotA.index(), slotB.index(), canceledA, canceledB,
-                               window);
+    errors += reportSameTracks(campers, keys, window);
+    errors += reportAllCanceled(campers, keys, window);
+    errors += reportAllNoTrack(campers, keys, window);
     window << kBullet << errors
            << " final errors found. This number includes errors regarding "
               "overfilled/underfilled tracks (see above) or campers with unacceptable "
@@ -147,13 +140,14 @@ std::string reportAverage(const camper* campers, int count, std::ostream& window
 }  // namespace
 
 SortFigures giveUp(const CampTables& tables, std::ostream& window) {
-    // The names stay as they are from here on, so one index per slot serves
-    // the counts and the no-track lines.
-    const SlotIndex slotA(tables.trackAs.get(), tables.numberOfTrackA);
-    const SlotIndex slotB(tables.trackBs.get(), tables.numberOfTrackB);
+    // The camp's keys serve the counts and every camper's lines.
+    std::unique_ptr<CampKeys> built;
+    const CampKeys& keys = keysOf(tables, built);
+    const SlotIndex slotA(tables.trackAs.get(), keys.index(kSlotA));
+    const SlotIndex slotB(tables.trackBs.get(), keys.index(kSlotB));
     SortFigures figures;
     int outOfBounds = reportFinalCounts(tables, slotA, slotB, window);
-    figures.finalErrors = reportFinalProblems(tables, slotA, slotB, outOfBounds, window);
+    figures.finalErrors = reportFinalProblems(tables, keys, outOfBounds, window);
     figures.averageHappyNumber =
         reportAverage(tables.campers.get(), tables.numberOfCampers, window);
     return figures;

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-std::vector<RoundCamper> keyRoundCampers(const camper* campers, int count, SlotIndex& slot,
-                                         TrackOf slotTrack, TrackOf otherTrack) {
-    std::vector<RoundCamper> keyed(static_cast<std::size_t>(std::max(count, 0)) + 1);
-    for (int c = 1; c <= count; ++c) {
+std::vector<RoundCamper> keyRoundCampers(const CampKeys& keys, int slot) {
+    const int other = slot == kSlotA ? kSlotB : kSlotA;
+    std::vector<RoundCamper> keyed(static_cast<std::size_t>(keys.camperCount()) + 1);
+    for (int c = 1; c <= keys.camperCount(); ++c) {
+        const CamperKeys& names = keys.camperAt(c);
         RoundCamper& entry = keyed[static_cast<std::size_t>(c)];
         for (int offset = 0; offset < kChoiceOffsets; ++offset) {
-            std::string destination = campers[c].nextTrack(offset);
-            entry.destinations[offset] = slot.keyOf(destination);
-            entry.destinationIsBlank[offset] = destination == "blank";
+            // Offset 0 is the second choice.
+            entry.destinations[offset] = names.choice[slot][offset + 1];
+            entry.destinationIsBlank[offset] = names.choiceIsBlank(offset + 2);
         }
-        entry.other = slot.keyOf((campers[c].*otherTrack)());
-        std::string held = (campers[c].*slotTrack)();
-        entry.held = slot.keyOf(held);
-        entry.heldIsBlank = held == "blank";
+        entry.other = names.held[other][slot];
+        entry.held = names.held[slot][slot];
+        entry.heldIsBlank = names.heldIsBlank[slot];
     }
     return keyed;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/camper.h"
+#include "model/camp_keys.h"
 #include "sort/slot_index.h"
 
 // Choice offsets 0 to 3: the second to fifth choice.
@@ -25,11 +25,9 @@ struct RoundCamper {
     bool heldIsBlank = false;
 };
 
-using TrackOf = const std::string& (camper::*)() const;
-
-// Entries 1..count for campers 1..count; entry 0 unused, as in the table.
-std::vector<RoundCamper> keyRoundCampers(const camper* campers, int count, SlotIndex& slot,
-                                         TrackOf slotTrack, TrackOf otherTrack);
+// Entries 1..count for the camp's campers, keyed in the slot's index; entry
+// 0 unused, as in the table.
+std::vector<RoundCamper> keyRoundCampers(const CampKeys& keys, int slot);
 
 // For each track name of the slot and each choice offset, the campers whose
 // destination there is that track, in grid order: the only campers a fill

@@ -1,6 +1,7 @@
 #ifndef MULVO_SORT_SLOT_INDEX_H
 #define MULVO_SORT_SLOT_INDEX_H
 
+#include <memory>
 #include <string>
 
 #include "model/track.h"
@@ -14,9 +15,13 @@
 // not change while it is used.
 class SlotIndex {
 public:
-    SlotIndex(track* tracks, int entries) : tracks_(tracks), index_(tracks, entries) {}
+    SlotIndex(track* tracks, int entries)
+        : tracks_(tracks), own_(std::make_unique<TrackIndex>(tracks, entries)), index_(*own_) {}
+    // Over an index built for this table already (the camp's keys).
+    SlotIndex(track* tracks, const TrackIndex& index) : tracks_(tracks), index_(index) {}
 
-    int keyOf(const std::string& name) { return index_.keyOf(name); }
+    // A borrowed index takes no new names: an unseen one is kUnknown.
+    int keyOf(const std::string& name) { return own_ ? own_->keyOf(name) : index_.find(name); }
 
     // From the first entry of the name; 1 for a name that is no track.
     int removalBuffer(int key) const {
@@ -41,7 +46,8 @@ public:
 
 private:
     track* tracks_;
-    TrackIndex index_;
+    std::unique_ptr<TrackIndex> own_;
+    const TrackIndex& index_;
 };
 
 #endif

@@ -1,6 +1,9 @@
 #include "sort/sort_rounds.h"
 
+#include <memory>
 #include <vector>
+
+#include "model/camp_keys.h"
 
 #include "sort/round_campers.h"
 #include "sort/slot_index.h"
@@ -15,8 +18,7 @@ struct Slot {
     track* tracks;
     int campers;
     int entries;
-    TrackOf slotTrack;
-    TrackOf otherTrack;
+    int key;  // kSlotA or kSlotB
     void (camper::*bump)(int offset);
     // The Track B fill pass leaves campers who already gave up everything.
     int highestFillThreshold;
@@ -28,18 +30,18 @@ struct Slot {
 bool belowMinimum(const track& t) { return t.happy() < 0; }
 bool aboveMaximum(const track& t) { return t.happy() > 0; }
 
-// One round over one slot. Names are looked up once, at the start, and the
-// passes then test keys; a walk visits only the campers who can pass its
+// One round over one slot. The campers' names come as the camp's keys, and
+// the passes test keys; a walk visits only the campers who can pass its
 // first test, in grid order, which is the walk over the whole grid less the
 // campers it would pass over without a move.
 class Round {
 public:
-    Round(const Slot& slot, camper* campers)
+    Round(const Slot& slot, camper* campers, CampKeys& keys)
         : slot_(slot),
           campers_(campers),
-          index_(slot.tracks, slot.entries),
-          keyed_(keyRoundCampers(campers, slot.campers, index_, slot.slotTrack,
-                                 slot.otherTrack)) {}
+          keys_(keys),
+          index_(slot.tracks, keys.index(slot.key)),
+          keyed_(keyRoundCampers(keys, slot.key)) {}
 
     void run() {
         // Fill: tracks below their minimum take campers who rank them lower down.
@@ -125,12 +127,14 @@ private:
         }
     }
 
-    // The one way a camper changes track: its own record, its keys and the
-    // tallies move together, so the counts stay those a recount would give.
+    // The one way a camper changes track: its own record, its keys (the
+    // round's and the camp's) and the tallies move together, so the counts
+    // stay those a recount would give.
     void move(int c, int offset) {
         RoundCamper& k = keyed(c);
         int origin = k.held;
         (campers_[c].*slot_.bump)(offset);
+        keys_.holdChoice(c, slot_.key, offset + 2);
         k.held = k.destinations[offset];
         k.heldIsBlank = k.destinationIsBlank[offset];
         index_.move(origin, k.held);
@@ -138,6 +142,7 @@ private:
 
     const Slot slot_;
     camper* campers_;
+    CampKeys& keys_;
     SlotIndex index_;
     std::vector<RoundCamper> keyed_;
 };
@@ -145,17 +150,17 @@ private:
 }  // namespace
 
 void sortTrackA(CampTables& tables) {
-    Round({tables.trackAs.get(), tables.numberOfCampers, tables.numberOfTrackA,
-           &camper::currentTrackA, &camper::currentTrackB, &camper::bumpTrackA,
-           kHighestHappyNumber, true},
-          tables.campers.get())
+    std::unique_ptr<CampKeys> built;
+    Round({tables.trackAs.get(), tables.numberOfCampers, tables.numberOfTrackA, kSlotA,
+           &camper::bumpTrackA, kHighestHappyNumber, true},
+          tables.campers.get(), keysOf(tables, built))
         .run();
 }
 
 void sortTrackB(CampTables& tables) {
-    Round({tables.trackBs.get(), tables.numberOfCampers, tables.numberOfTrackB,
-           &camper::currentTrackB, &camper::currentTrackA, &camper::bumpTrackB,
-           kHighestHappyNumber - 1, false},
-          tables.campers.get())
+    std::unique_ptr<CampKeys> built;
+    Round({tables.trackBs.get(), tables.numberOfCampers, tables.numberOfTrackB, kSlotB,
+           &camper::bumpTrackB, kHighestHappyNumber - 1, false},
+          tables.campers.get(), keysOf(tables, built))
         .run();
 }

@@ -1,10 +1,12 @@
 #include "solve/best_assignment.h"
 
+#include <memory>
 #include <utility>
 
 #include "camp_generator.h"
 #include "camp_tables.h"
 #include "engine.h"
+#include "model/camp_keys.h"
 #include "model/report_drain.h"
 #include "raw_judge.h"
 #include "summary_lines.h"
@@ -131,6 +133,38 @@ TEST_F(BestAssignment, CamperWithoutATrackGetsBlankWithNoPoints) {
     EXPECT_EQ(tables.campers[2].currentTrackB(), "Bow");
     EXPECT_EQ(tables.campers[2].happyPoints(), 0);
     EXPECT_EQ(takeReport(), fewestUnmetLine(1));
+}
+
+// A sort run recounts and settles from the keys kept with the tables, so
+// the placement must leave them as keys made afresh from the names would.
+TEST_F(BestAssignment, PlacementKeepsTheCampsKeysInStep) {
+    GeneratedCampShape shape;
+    shape.campers = 150;
+    shape.tracksPerSlot = 9;
+    shape.slotOnlyTracks = 3;
+    const Camp camps[] = {
+        // Ben and Cat find no room on Art; Cat spells both names her own way.
+        campOf({wanting("Ann", "Art", "Bow"), wanting("Ben", "Bow", "Art"),
+                wanting("Cat", "bow", "ART")},
+               {{"Art", 0, 1}}, {{"Bow", 0, 9}}),
+        generatedCamp(shape),
+    };
+    for (const Camp& camp : camps) {
+        resetRunState();
+        buildCamp(tables, camp);
+        tables.keys = std::make_unique<CampKeys>(tables);
+
+        solve();
+
+        const CampKeys fresh(tables);
+        for (int c = 1; c <= tables.numberOfCampers; ++c) {
+            EXPECT_EQ(tables.keys->camperAt(c).held, fresh.camperAt(c).held) << c;
+            EXPECT_EQ(tables.keys->camperAt(c).heldIsBlank, fresh.camperAt(c).heldIsBlank) << c;
+        }
+        if (&camp == &camps[0]) {
+            EXPECT_EQ(tables.campers[3].currentTrackA(), "blank");
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "camp_tables.h"
+#include "model/camp_keys.h"
 #include "model/compare.h"
 #include "sort/sort_rounds.h"
 #include "reference_tallies.h"
@@ -164,6 +165,18 @@ Snapshot snapshotOf(const CampTables& tables) {
     return s;
 }
 
+// The kept keys say what keys made afresh from the current tracks say.
+bool heldKeysMatchTheNames(const CampTables& tables) {
+    const CampKeys fresh(tables);
+    for (int c = 1; c <= tables.numberOfCampers; ++c) {
+        if (tables.keys->camperAt(c).held != fresh.camperAt(c).held ||
+            tables.keys->camperAt(c).heldIsBlank != fresh.camperAt(c).heldIsBlank) {
+            return false;
+        }
+    }
+    return true;
+}
+
 class SortRoundsWalk : public RunStateTest {};
 
 TEST_F(SortRoundsWalk, EveryRoundLeavesWhatThePlainWalkLeaves) {
@@ -176,18 +189,27 @@ TEST_F(SortRoundsWalk, EveryRoundLeavesWhatThePlainWalkLeaves) {
             if (random() % 3 == 0) tables.campers[c].bumpTrackB(static_cast<int>(random() % 4));
         }
         CampTables walk = copyOf(tables);
+        // As in a sort run: keys made once and kept in step by every round.
+        CampTables kept = copyOf(tables);
+        kept.keys = std::make_unique<CampKeys>(kept);
         tracksUpdate(tables);
         tracksUpdate(walk);
+        tracksUpdate(kept);
         for (int round = 0; round < 4; ++round) {
             if (round % 2 == 0) {
                 sortTrackA(tables);
                 walkTrackA(walk, window);
+                sortTrackA(kept);
             } else {
                 sortTrackB(tables);
                 walkTrackB(walk, window);
+                sortTrackB(kept);
             }
             ASSERT_TRUE(snapshotOf(tables) == snapshotOf(walk))
                 << "camp " << camp << ", round " << round + 1;
+            ASSERT_TRUE(snapshotOf(kept) == snapshotOf(walk))
+                << "kept keys, camp " << camp << ", round " << round + 1;
+            ASSERT_TRUE(heldKeysMatchTheNames(kept)) << "camp " << camp << ", round " << round + 1;
         }
         EXPECT_EQ(takeReport(), "");
     }
