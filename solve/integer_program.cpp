@@ -1,0 +1,195 @@
+#include "solve/integer_program.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kUnbounded = 1e30;
+
+void addCamperColumns(const CampOptions& camp, long long weight, Program& p) {
+    for (const std::vector<NameOption>& names : camp.campers) {
+        std::vector<int> inA, inB;
+        for (const NameOption& name : names) {
+            // Every slot filled saves one unmet requirement.
+            double placed = name.rank - static_cast<double>(weight);
+            inA.push_back(name.groupA < 0 ? -1 : p.addColumn(0, 1, placed));
+            inB.push_back(name.groupB < 0 ? -1 : p.addColumn(0, 1, placed));
+        }
+        p.columnA.push_back(inA);
+        p.columnB.push_back(inB);
+    }
+    p.integers.resize(p.cost.size());
+    for (std::size_t c = 0; c < p.cost.size(); ++c) p.integers[c] = static_cast<int>(c);
+    p.constant = 2.0 * static_cast<double>(weight) * camp.camperCount();
+}
+
+// No name in both slots, at most one name per slot. With everySlotFilled, a
+// camper who has a name a slot offers holds exactly one there.
+void addCamperRows(Program& p, bool everySlotFilled) {
+    auto addSlotRow = [&](const std::vector<int>& in) {
+        std::vector<double> ones(in.size(), 1);
+        if (everySlotFilled && !in.empty()) p.addRow(in, ones, 1, 1);
+        if (!everySlotFilled && in.size() > 1) p.addRow(in, ones, -kUnbounded, 1);
+    };
+    for (std::size_t i = 0; i < p.columnA.size(); ++i) {
+        std::vector<int> inA, inB;
+        for (std::size_t j = 0; j < p.columnA[i].size(); ++j) {
+            int a = p.columnA[i][j], b = p.columnB[i][j];
+            if (a >= 0) inA.push_back(a);
+            if (b >= 0) inB.push_back(b);
+            if (a >= 0 && b >= 0) p.addRow({a, b}, {1, 1}, -kUnbounded, 1);
+        }
+        addSlotRow(inA);
+        addSlotRow(inB);
+    }
+}
+
+// Head count of each group as the columns that put a camper in it.
+std::vector<std::vector<int>> groupColumns(const std::vector<std::vector<int>>& columns,
+                                           const CampOptions& camp, bool slotA) {
+    std::vector<std::vector<int>> members((slotA ? camp.groupsA : camp.groupsB).size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        for (std::size_t j = 0; j < columns[i].size(); ++j) {
+            if (columns[i][j] < 0) continue;
+            const NameOption& name = camp.campers[i][j];
+            members[slotA ? name.groupA : name.groupB].push_back(columns[i][j]);
+        }
+    }
+    return members;
+}
+
+void addTrackRows(const CampOptions& camp, bool slotA, long long weight, Program& p) {
+    const std::vector<TrackGroup>& groups = slotA ? camp.groupsA : camp.groupsB;
+    std::vector<std::vector<int>> members =
+        groupColumns(slotA ? p.columnA : p.columnB, camp, slotA);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::vector<int>& count = members[g];
+        const int most = static_cast<int>(count.size());
+        for (const TrackBounds& bounds : groups[g].entries) {
+            Program::Slack slack{slotA, static_cast<int>(g), bounds, -1, -1};
+            std::vector<int> columns = count;
+            std::vector<double> factors(count.size(), 1);
+            if (bounds.minimum > 0) {  // count + missing >= minimum
+                slack.shortColumn = p.addColumn(0, bounds.minimum, static_cast<double>(weight));
+                columns.push_back(slack.shortColumn);
+                factors.push_back(1);
+                p.addRow(columns, factors, bounds.minimum, kUnbounded);
+                columns.pop_back();
+                factors.pop_back();
+            }
+            if (bounds.maximum < most) {  // count - too many <= maximum
+                slack.excessColumn = p.addColumn(0, kUnbounded, static_cast<double>(weight));
+                columns.push_back(slack.excessColumn);
+                factors.push_back(-1);
+                p.addRow(columns, factors, -kUnbounded, bounds.maximum);
+            }
+            p.slacks.push_back(slack);
+        }
+    }
+}
+
+Program weightedProgram(const CampOptions& camp) {
+    const long long weight = unmetWeight(camp);
+    Program p;
+    addCamperColumns(camp, weight, p);
+    addCamperRows(p, false);
+    addTrackRows(camp, true, weight, p);
+    addTrackRows(camp, false, weight, p);
+    return p;
+}
+
+// A camper none of whose names a slot offers leaves that slot unmet in
+// every assignment.
+long long forcedUnmet(const CampOptions& camp) {
+    long long unmet = 0;
+    for (const std::vector<NameOption>& names : camp.campers) {
+        bool inA = false, inB = false;
+        for (const NameOption& name : names) {
+            inA = inA || name.groupA >= 0;
+            inB = inB || name.groupB >= 0;
+        }
+        unmet += !inA + !inB;
+    }
+    return unmet;
+}
+
+
+void addHardTrackRows(const CampOptions& camp, bool slotA, Program& p) {
+    const std::vector<TrackGroup>& groups = slotA ? camp.groupsA : camp.groupsB;
+    std::vector<std::vector<int>> members =
+        groupColumns(slotA ? p.columnA : p.columnB, camp, slotA);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::vector<int>& count = members[g];
+        for (const TrackBounds& bounds : groups[g].entries) {
+            bool binds = bounds.minimum > 0 || bounds.maximum < static_cast<int>(count.size());
+            if (!binds) continue;
+            p.addRow(count, std::vector<double>(count.size(), 1), bounds.minimum, bounds.maximum);
+        }
+    }
+}
+
+// Where an assignment leaves no more unmet than the campers' choices force,
+// the best one does too: every other slot holds a track and every track
+// keeps its bounds, so the ranks alone are the costs. Its first LP bounds
+// the Happy Number directly, with no large weight to add back and round.
+Program hardProgram(const CampOptions& camp) {
+    Program p;
+    for (const std::vector<NameOption>& names : camp.campers) {
+        std::vector<int> inA, inB;
+        for (const NameOption& name : names) {
+            inA.push_back(name.groupA < 0 ? -1 : p.addColumn(0, 1, name.rank));
+            inB.push_back(name.groupB < 0 ? -1 : p.addColumn(0, 1, name.rank));
+        }
+        p.columnA.push_back(inA);
+        p.columnB.push_back(inB);
+    }
+    p.integers.resize(p.cost.size());
+    for (std::size_t c = 0; c < p.cost.size(); ++c) p.integers[c] = static_cast<int>(c);
+    addCamperRows(p, true);
+    addHardTrackRows(camp, true, p);
+    addHardTrackRows(camp, false, p);
+    p.constant = static_cast<double>(unmetWeight(camp) * forcedUnmet(camp));
+    return p;
+}
+
+}  // namespace
+
+Program buildProgram(const CampOptions& camp, const Assignment& seed, bool demanding) {
+    demanding = demanding && scoreOf(camp, seed).unmet == forcedUnmet(camp);
+    return demanding ? hardProgram(camp) : weightedProgram(camp);
+}
+
+std::vector<double> columnsOf(const Program& p, const CampOptions& camp, const Assignment& a) {
+    std::vector<double> values(p.cost.size(), 0);
+    std::vector<long long> countA(camp.groupsA.size(), 0), countB(camp.groupsB.size(), 0);
+    for (int i = 0; i < camp.camperCount(); ++i) {
+        if (a.trackA[i] != kNoTrack) {
+            values[p.columnA[i][a.trackA[i]]] = 1;
+            ++countA[camp.campers[i][a.trackA[i]].groupA];
+        }
+        if (a.trackB[i] != kNoTrack) {
+            values[p.columnB[i][a.trackB[i]]] = 1;
+            ++countB[camp.campers[i][a.trackB[i]].groupB];
+        }
+    }
+    for (const Program::Slack& s : p.slacks) {
+        long long count = s.slotA ? countA[s.group] : countB[s.group];
+        if (s.shortColumn >= 0) values[s.shortColumn] = std::max(0LL, s.bounds.minimum - count);
+        if (s.excessColumn >= 0) values[s.excessColumn] = std::max(0LL, count - s.bounds.maximum);
+    }
+    return values;
+}
+
+Assignment assignmentOf(const Program& p, const CampOptions& camp, const double* values) {
+    Assignment a;
+    a.trackA.assign(static_cast<std::size_t>(camp.camperCount()), kNoTrack);
+    a.trackB.assign(static_cast<std::size_t>(camp.camperCount()), kNoTrack);
+    for (int i = 0; i < camp.camperCount(); ++i) {
+        auto chosen = [&](int column) { return column >= 0 && values[column] > 0.5; };
+        for (int j = 0; j < static_cast<int>(p.columnA[i].size()); ++j) {
+            if (chosen(p.columnA[i][j])) a.trackA[i] = j;
+            if (chosen(p.columnB[i][j])) a.trackB[i] = j;
+        }
+    }
+    return a;
+}
