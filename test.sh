@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the plain build (GUI tests under a
 # virtual display; the benchmarks are built, not run, so they keep up with
-# the engine), a short fuzzing run of the grid readers, then the engine
-# suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# the engine), short fuzzing runs (the grid readers with the whole check and
+# sort runs, then the workbook readers), then the engine suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh --test

@@ -146,11 +146,7 @@ void MULVOToolkit::writeToTerm(bool replace) {
 }
 
 void MULVOToolkit::showFlushed(const std::string& text, bool replace) {
-    if (replace) {
-        state_.terminalOutput = text;
-    } else {
-        state_.terminalOutput += text;
-    }
+    putInReport(state_, text, replace);
     showReport();
 }
 

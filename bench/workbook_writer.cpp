@@ -45,7 +45,8 @@ bool isNumber(const std::string& cell) {
 
 std::string columnName(std::size_t index) {
     std::string name;
-    for (++index; index > 0; index = (index - 1) / 26) name.insert(name.begin(), 'A' + (index - 1) % 26);
+    for (++index; index > 0; index = (index - 1) / 26)
+        name.insert(name.begin(), 'A' + (index - 1) % 26);
     return name;
 }
 

@@ -145,7 +145,10 @@ bool reportGrid(const GridText& text, const GridShape& grid, FindingsSection& se
                       "instead.\n");
         return true;
     }
-    if (const char* separator = foreignSeparator(header, secondLineOf(text))) {
+    // Nearly every header holds a comma: only without one is line 2 asked.
+    const bool commaInHeader = header.find(',') != std::string::npos;
+    const char* separator = commaInHeader ? nullptr : foreignSeparator(header, secondLineOf(text));
+    if (separator) {
         section.write(theGrid + " separates its cells with " + separator +
                       ". Save it with commas instead.\n");
         return true;

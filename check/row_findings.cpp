@@ -95,7 +95,8 @@ std::optional<std::string> rowFinding(std::string_view line, const GridShape& gr
                "and quotes from that cell.\n";
     }
     if (hasNoName(line)) {
-        return lineOf(lineNumber, grid) + (grid.isTrackGrid ? " has no track name." : " has no name.") +
+        return lineOf(lineNumber, grid) +
+               (grid.isTrackGrid ? " has no track name." : " has no name.") +
                " Write it in the first cell, or delete the row.\n";
     }
     if (grid.isTrackGrid) return numberFinding(line, grid, lineNumber);

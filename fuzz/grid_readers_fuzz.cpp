@@ -22,6 +22,7 @@
 #include "input/cleanup.h"
 #include "input/participant_loader.h"
 #include "input/track_loader.h"
+#include "model/report_marks.h"
 
 namespace {
 
@@ -153,9 +154,6 @@ const std::string& outputFolder() {
     static OutputFolder folder;
     return folder.path;
 }
-
-const char* const kClosingLine =
-    "\n\xE2\x98\x85 DONE - PLEASE READ THE SUMMARY ABOVE AND CHECK FOR PROBLEMS \xE2\x98\x85\n";
 
 // The check run's outcome and report text, as the pane would show them.
 std::string checkReport(const std::vector<std::string>& bytes) {

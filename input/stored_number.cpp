@@ -21,7 +21,8 @@ struct Decimal {
 // else.
 bool parseDecimal(std::string_view text, Decimal& number) {
     std::size_t at = 0;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+')) number.negative = text[at++] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
+        number.negative = text[at++] == '-';
     bool seenPoint = false;
     for (; at < text.size() && (isDigit(text[at]) || (text[at] == '.' && !seenPoint)); ++at) {
         if (text[at] == '.') {
@@ -60,7 +61,8 @@ std::string storedNumberText(std::string_view stored) {
                             ? std::string()
                             : number.digits.substr(0, static_cast<std::size_t>(
                                                           std::min(number.pointAt, length)));
-    if (number.pointAt > length) whole.append(static_cast<std::size_t>(number.pointAt - length), '0');
+    if (number.pointAt > length)
+        whole.append(static_cast<std::size_t>(number.pointAt - length), '0');
     const std::size_t firstDigit = whole.find_first_not_of('0');
     if (firstDigit == std::string::npos) return "0";
     return (number.negative ? "-" : "") + whole.substr(firstDigit);

@@ -249,7 +249,8 @@ private:
             }
             return shared_[static_cast<std::size_t>(index)];
         }
-        if (type_ == CellType::boolean) return value_.empty() ? "" : value_ == "0" ? "FALSE" : "TRUE";
+        if (type_ == CellType::boolean)
+            return value_.empty() ? "" : value_ == "0" ? "FALSE" : "TRUE";
         if (type_ == CellType::number && value_.find_first_of(".eE") != std::string::npos) {
             number_ = storedNumberText(value_);
             return number_;

@@ -32,7 +32,9 @@ CampTables& CampTables::operator=(CampTables&& other) {
 }
 
 void CampTables::createTables() {
-    keys.reset();
+    // Tables still held go first, in their fixed order, before the new
+    // ones take memory.
+    releaseTables();
     canceledTrackAs = tableOf<track>(numberOfCanceledTrackA);
     canceledTrackBs = tableOf<track>(numberOfCanceledTrackB);
     trackAs = tableOf<track>(numberOfTrackA);

@@ -108,12 +108,16 @@ std::string drainReport(std::stringstream& window) {
     return decodeReportText(bytes);
 }
 
-std::string flushReport(RunState& state, bool replace) {
-    std::string text = drainReport(state.window);
+void putInReport(RunState& state, const std::string& text, bool replace) {
     if (replace) {
         state.terminalOutput = text;
     } else {
         state.terminalOutput += text;
     }
+}
+
+std::string flushReport(RunState& state, bool replace) {
+    std::string text = drainReport(state.window);
+    putInReport(state, text, replace);
     return text;
 }

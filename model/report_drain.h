@@ -15,6 +15,10 @@ std::string drainReport(std::stringstream& window);
 // Decodes any 8-bit text by the same rule as drainReport.
 std::string decodeReportText(const std::string& bytes);
 
+// Puts flushed text into the pane's text: in place of it (replace true), or
+// after it.
+void putInReport(RunState& state, const std::string& text, bool replace);
+
 // The flush behind the report pane: drains the run's buffer, then replaces
 // its terminalOutput by the text (replace true) or appends it. Returns the
 // text.

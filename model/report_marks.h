@@ -1,10 +1,14 @@
 #ifndef MULVO_MODEL_REPORT_MARKS_H
 #define MULVO_MODEL_REPORT_MARKS_H
 
-// The two marks every report section shares.
+// The marks the report sections share.
 // Opens a section's report after its header line (23 hyphens).
 inline constexpr const char* kSectionSeparator = "-----------------------\n";
 // Starts a line about a single camper or track (U+2022 in UTF-8, a blank).
 inline constexpr const char* kBullet = "\xE2\x80\xA2 ";
+
+// Closes every sort run's report (U+2605 stars in UTF-8).
+inline constexpr const char* kClosingLine =
+    "\n\xE2\x98\x85 DONE - PLEASE READ THE SUMMARY ABOVE AND CHECK FOR PROBLEMS \xE2\x98\x85\n";
 
 #endif

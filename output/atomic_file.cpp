@@ -186,7 +186,7 @@ WriteStatus writeInPlace(FileCalls& calls, const std::string& path, const std::s
     if (fd < 0) return failed("open", path, errno);
     WriteStatus status = writeAll(calls, fd, bytes, path);
     if (calls.close(fd) != 0 && status.written) status = failed("close", path, errno);
-    return status.written ? succeeded(path) : status;
+    return status;
 }
 
 WriteStatus produceInto(FileCalls& calls, TempFile& temp, const FileProducer& produce) {

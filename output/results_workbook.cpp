@@ -29,7 +29,7 @@ bool writeSheets(lxw_workbook* workbook, const CampTables& tables,
     // their data and category names with them (a streamed sheet's charts
     // would have to be recomputed by whoever opens the file).
     workbook->options.constant_memory = LXW_FALSE;
-    lxw_worksheet* summary = workbook_add_worksheet(workbook, "Summary");
+    lxw_worksheet* summary = workbook_add_worksheet(workbook, kSummarySheetName);
     if (!grid || !rostersA || !rostersB || !summary || !formats.header || !formats.title) {
         return false;
     }

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kSheetName = "Summary";
+const char* const kSheetName = kSummarySheetName;
 const int kHighestHappyNumber = 8;
 const char* const kChoiceNames[] = {"1st choice", "2nd choice", "3rd choice",
                                     "4th choice", "5th choice"};

@@ -18,6 +18,9 @@ struct SlotPlacements {
     std::vector<Placement> b;
 };
 
+// The sheet's name; its charts' ranges name it too.
+inline constexpr const char* kSummarySheetName = "Summary";
+
 // The "Summary" sheet: the sort's figures, how many campers got which
 // choice, the Happy Numbers, and every open track's final count, with a
 // chart beside each table. Returns whether every cell was taken.

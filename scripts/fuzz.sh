@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes the grid readers and the whole check and sort runs, then the
-# workbook readers, each for a number of
-# seconds (default 20).
+# workbook readers, each for a number of seconds (default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}

@@ -1,7 +1,6 @@
 #ifndef MULVO_SOLVE_CAMP_OPTIONS_H
 #define MULVO_SOLVE_CAMP_OPTIONS_H
 
-#include <string>
 #include <vector>
 
 #include "model/camp_tables.h"

@@ -6,21 +6,21 @@ namespace {
 
 constexpr double kUnbounded = 1e30;
 
-void addCamperColumns(const CampOptions& camp, long long weight, Program& p) {
+// One yes-or-no column per camper, name and slot, costing its rank less
+// `saving` (what filling a slot saves in the weighted program).
+void addCamperColumns(const CampOptions& camp, long long saving, Program& p) {
     for (const std::vector<NameOption>& names : camp.campers) {
         std::vector<int> inA, inB;
         for (const NameOption& name : names) {
-            // Every slot filled saves one unmet requirement.
-            double placed = name.rank - static_cast<double>(weight);
-            inA.push_back(name.groupA < 0 ? -1 : p.addColumn(0, 1, placed));
-            inB.push_back(name.groupB < 0 ? -1 : p.addColumn(0, 1, placed));
+            double cost = name.rank - static_cast<double>(saving);
+            inA.push_back(name.groupA < 0 ? -1 : p.addColumn(0, 1, cost));
+            inB.push_back(name.groupB < 0 ? -1 : p.addColumn(0, 1, cost));
         }
         p.columnA.push_back(inA);
         p.columnB.push_back(inB);
     }
     p.integers.resize(p.cost.size());
     for (std::size_t c = 0; c < p.cost.size(); ++c) p.integers[c] = static_cast<int>(c);
-    p.constant = 2.0 * static_cast<double>(weight) * camp.camperCount();
 }
 
 // No name in both slots, at most one name per slot. With everySlotFilled, a
@@ -92,6 +92,8 @@ Program weightedProgram(const CampOptions& camp) {
     const long long weight = unmetWeight(camp);
     Program p;
     addCamperColumns(camp, weight, p);
+    // Every slot filled saved a weight: the constant adds them back.
+    p.constant = 2.0 * static_cast<double>(weight) * camp.camperCount();
     addCamperRows(p, false);
     addTrackRows(camp, true, weight, p);
     addTrackRows(camp, false, weight, p);
@@ -134,17 +136,7 @@ void addHardTrackRows(const CampOptions& camp, bool slotA, Program& p) {
 // the Happy Number directly, with no large weight to add back and round.
 Program hardProgram(const CampOptions& camp) {
     Program p;
-    for (const std::vector<NameOption>& names : camp.campers) {
-        std::vector<int> inA, inB;
-        for (const NameOption& name : names) {
-            inA.push_back(name.groupA < 0 ? -1 : p.addColumn(0, 1, name.rank));
-            inB.push_back(name.groupB < 0 ? -1 : p.addColumn(0, 1, name.rank));
-        }
-        p.columnA.push_back(inA);
-        p.columnB.push_back(inB);
-    }
-    p.integers.resize(p.cost.size());
-    for (std::size_t c = 0; c < p.cost.size(); ++c) p.integers[c] = static_cast<int>(c);
+    addCamperColumns(camp, 0, p);
     addCamperRows(p, true);
     addHardTrackRows(camp, true, p);
     addHardTrackRows(camp, false, p);

@@ -13,7 +13,6 @@ class WorkMeter {
 public:
     explicit WorkMeter(const SolveControl& control) : control_(control) {}
     void countIteration() { ++iterations_; }
-    long long iterations() const { return iterations_; }
     // Spent once the first LP's iterations and those of CBC's search reach
     // the budget, or at the caller's stop.
     bool spent(long long searchIterations = 0) const;

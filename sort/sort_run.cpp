@@ -37,9 +37,6 @@ void bestAssignment(CampTables& tables, std::ostream& window, const FlushFn& flu
     findBestAssignment(tables, window, &stopSearch);
 }
 
-const char* const kClosingLine =
-    "\n\xE2\x98\x85 DONE - PLEASE READ THE SUMMARY ABOVE AND CHECK FOR PROBLEMS \xE2\x98\x85\n";
-
 std::vector<std::string> inputPathsOf(const RunState& state) {
     return {state.participantFile.path(), state.trackAfile.path(), state.trackBfile.path()};
 }

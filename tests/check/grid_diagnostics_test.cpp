@@ -53,22 +53,23 @@ protected:
 };
 
 TEST_F(GridDiagnostics, GridsTheFormatReadsRightGetNoWordAtAll) {
-    struct Case { const char* name; std::string participants, trackA, trackB; } cases[] = {
+    struct Case { const char* name; std::string participants, trackA, trackB;
+    } cases[] = {
         {"plain", kParticipantHeader + kParticipantRow, kTrackHeader + kTrackRows,
          kTrackHeader + kTrackRows},
         {"empty files and header-only grids", "", kTrackHeader, ""},
         {"empty lines, and rows of bare commas at the end",
          kParticipantHeader + "\n" + kParticipantRow + ",,,,,,,,,,\n,,\n\n",
          kTrackHeader + "\n" + kTrackRows + ",,\n,", kTrackHeader + "\n\n,,,,,\n"},
-        {"canceled rows without numbers", kParticipantHeader,
-         kTrackHeader + "*Pottery,TBD,\n", kTrackHeader + "Pott*ery,,none\n"},
+        {"canceled rows without numbers", kParticipantHeader, kTrackHeader + "*Pottery,TBD,\n",
+         kTrackHeader + "Pott*ery,,none\n"},
         {"numbers with words, signs and further cells", kParticipantHeader,
          kTrackHeader + "Archery, 7 campers,7.5\nDrama,-2147483648,+0\n",
          kTrackHeader + "Soccer,\t4,10,see notes\n"},
         {"minimum equal to maximum, canceled bounds the wrong way round", kParticipantHeader,
          kTrackHeader + "Archery,4,4\n*Drama,12,4\n", kTrackHeader},
-        {"names after blanks", kParticipantHeader + " Bo,M,8,,,,,,,,\n", kTrackHeader + " Archery,0,3\n",
-         kTrackHeader},
+        {"names after blanks", kParticipantHeader + " Bo,M,8,,,,,,,,\n",
+         kTrackHeader + " Archery,0,3\n", kTrackHeader},
         {"a one-title header over comma rows", "Campers; summer week\n" + kParticipantRow,
          "Tracks; morning session\n" + kTrackRows, "Tracks\tafternoon\n" + kTrackRows},
         {"saved on Windows", kParticipantHeader + "Bo,M,8,,,,,,,,\r\n",
@@ -197,7 +198,8 @@ TEST_F(GridDiagnostics, AWronglySavedGridGetsOneSentenceAndNothingMore) {
 
 // A header without commas may be one title: the second line decides.
 TEST_F(GridDiagnostics, ACommaLessHeaderIsAForeignSaveOnlyOverACommaLessLineTwo) {
-    struct Case { const char* name; std::string trackB, report; } cases[] = {
+    struct Case { const char* name; std::string trackB, report;
+    } cases[] = {
         {"no line 2", "Track;Min;Max\n", kSection + kBullet + "The track B grid" + kSemicolons},
         {"empty line 2", "Track;Min;Max\n\nArchery,1,3\n",
          kSection + kBullet + "The track B grid" + kSemicolons},
@@ -205,7 +207,8 @@ TEST_F(GridDiagnostics, ACommaLessHeaderIsAForeignSaveOnlyOverACommaLessLineTwo)
          kSection + kBullet + "The track B grid" + kSemicolons},
         {"line 2 with commas", "Tracks; afternoon\nArchery,1,3\n", ""},
         {"line 2 with commas, then a short row", "Tracks\tafternoon\nArchery,1,3\nDrama\n",
-         kSection + kBullet + "Line 3 of the track B grid has 0 commas; every row needs at least 2.\n"},
+         kSection + kBullet +
+             "Line 3 of the track B grid has 0 commas; every row needs at least 2.\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(diagnose(kParticipantHeader, kTrackHeader, c.trackB), c.report) << c.name;

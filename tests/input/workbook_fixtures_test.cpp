@@ -17,7 +17,8 @@ struct SavedWorkbook {
 class SavedWorkbookTest : public ::testing::TestWithParam<SavedWorkbook> {};
 
 TEST_P(SavedWorkbookTest, ReadsAsItsCsvSave) {
-    const std::string path = fixturePath(std::string("input/fixtures/workbooks/") + GetParam().file);
+    const std::string path =
+        fixturePath(std::string("input/fixtures/workbooks/") + GetParam().file);
     const GridFileReading reading = readGridFile(readFile(path), GetParam().rowCells);
     ASSERT_EQ(reading.kind, GridFileKind::workbook);
     EXPECT_EQ(reading.sheet.text, readFile(path + ".csv"));

@@ -113,10 +113,12 @@ std::string xlsxWithSheet(const std::string& sheetData, const std::string& share
     return zipBytes({
         {"xl/workbook.xml", kXlsxWorkbook},
         {"xl/_rels/workbook.xml.rels", kXlsxRelations},
-        {"xl/worksheets/sheet1.xml", xmlPart("worksheet", "<sheetData><row r=\"1\"><c r=\"A1\" "
-                                                          "t=\"inlineStr\"><is><t>wrong sheet"
-                                                          "</t></is></c></row></sheetData>")},
-        {"xl/worksheets/grid.xml", xmlPart("worksheet", "<sheetData>" + sheetData + "</sheetData>")},
+        {"xl/worksheets/sheet1.xml", xmlPart("worksheet",
+                                             "<sheetData><row r=\"1\"><c r=\"A1\" "
+                                             "t=\"inlineStr\"><is><t>wrong sheet"
+                                             "</t></is></c></row></sheetData>")},
+        {"xl/worksheets/grid.xml",
+         xmlPart("worksheet", "<sheetData>" + sheetData + "</sheetData>")},
         {"xl/strings.xml", xmlPart("sst", sharedItems)},
     });
 }

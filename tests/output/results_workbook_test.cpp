@@ -128,7 +128,8 @@ std::vector<Block> readBlocks(const WorkbookSheet& sheet, std::vector<int>& star
     while (row <= sheet.lastRow) {
         starts.push_back(row);
         Block block{sheet.at(row, 0), sheet.at(row + 1, 1), {}};
-        EXPECT_EQ(rowOf(sheet, row, 6), (std::vector<std::string>{block.title, "", "", "", "", ""}));
+        EXPECT_EQ(rowOf(sheet, row, 6),
+                  (std::vector<std::string>{block.title, "", "", "", "", ""}));
         EXPECT_EQ(sheet.at(row + 1, 0), "");
         EXPECT_EQ(rowOf(sheet, row + 2, 6), kRosterColumns);
         for (row += 3; !sheet.at(row, 0).empty(); ++row) {
