@@ -5,6 +5,7 @@
 #include "output/output_grid_sheet.h"
 #include "output/roster_sheet.h"
 #include "output/summary_sheet.h"
+#include "output/zip_level.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ bool produceWorkbook(const std::string& path, const CampTables& tables,
                      const SortFigures& figures) {
     // Rows go to disk as they are written instead of piling up in memory: a
     // big camp's workbook holds millions of cells.
+    if (!workbookZipWriterFound()) return false;
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);

@@ -12,7 +12,7 @@ run_packages=(
   libcli11-dev
   liblemon-dev coinor-libcbc-dev zlib1g-dev
   librsvg2-bin
-  libxlsxwriter-dev
+  libxlsxwriter-dev libminizip-dev
   libzip-dev libexpat1-dev
 )
 test_packages=(

@@ -1,5 +1,8 @@
 #include "output/results_workbook.h"
 
+#include <dlfcn.h>
+#include <minizip/zip.h>
+
 #include <filesystem>
 #include <sstream>
 
@@ -304,6 +307,24 @@ TEST_F(ResultsWorkbook, FailedWriteLeavesTheDestinationAsItWas) {
         }
         EXPECT_EQ(left, std::vector<std::string>{"folder"});
     }
+}
+
+// A big camp's workbook takes several times longer at zlib's default level,
+// which is all Debian's libxlsxwriter asks minizip for.
+TEST_F(ResultsWorkbook, PartsAreDeflatedAtZlibsFastestLevel) {
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, "zipOpenNewFileInZip4_64"),
+              reinterpret_cast<void*>(&zipOpenNewFileInZip4_64))
+        << "the library would bind to minizip's own call";
+    const std::string path = dir.path() + "/results.xlsx";
+    ASSERT_TRUE(writeResultsWorkbook(mixedCamp().tables(), {0, "1"}, path).written);
+    const std::string bytes = readFile(path);
+    ASSERT_GE(bytes.size(), 30u);
+    ASSERT_EQ(bytes.substr(0, 4), std::string("PK\x03\x04", 4));
+    const int method = static_cast<unsigned char>(bytes[8]);
+    const int flags = static_cast<unsigned char>(bytes[6]);
+    EXPECT_EQ(method, Z_DEFLATED);
+    // Bits 1 and 2 of a deflated part's flags both set: "super fast".
+    EXPECT_EQ(flags & 6, 6);
 }
 
 TEST(ResultsWorkbookDestination, NamesEndingInXlsxInAnyCaseAskForTheWorkbook) {
