@@ -68,5 +68,7 @@ bool MinCostFlow::solve() {
     for (std::size_t i = 0; i < position.size(); ++i)
         flow_[i] = simplex.flow(graph.arc(position[i]));
     totalCost_ = simplex.totalCost<long long>();
+    potential_.resize(static_cast<std::size_t>(nodeCount));
+    for (int n = 0; n < nodeCount; ++n) potential_[n] = simplex.potential(graph.node(n));
     return true;
 }

@@ -20,6 +20,9 @@ public:
     bool solve();
     int flowOn(int arc) const { return flow_[arc]; }
     long long totalCost() const { return totalCost_; }
+    // A dual of the optimum: an arc from u to v with room costs at least
+    // potentialOf(v) - potentialOf(u), and one with flow at most that.
+    long long potentialOf(int node) const { return potential_[node]; }
 
 private:
     struct Arc {
@@ -29,6 +32,7 @@ private:
     std::vector<int> supply_;
     std::vector<Arc> arcs_;
     std::vector<int> flow_;
+    std::vector<long long> potential_;
     long long totalCost_ = 0;
 };
 

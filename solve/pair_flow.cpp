@@ -1,59 +1,22 @@
 #include "solve/pair_flow.h"
 
+#include <algorithm>
+
 #include "solve/min_cost_flow.h"
+#include "solve/name_nodes.h"
+#include "solve/settled_pairs.h"
 #include "solve/unmet_curves.h"
 
 namespace {
 
-enum class NameKind { Shared, TrackAOnly, TrackBOnly };
+// From this many campers the pair flow first settles the campers it can
+// (see solvePairFlowSettlingFirst). Smaller camps solve the whole network,
+// which takes well under a second there.
+constexpr int kSettleFrom = 200000;
 
-NameKind kindOf(const NameOption& name) {
-    if (name.groupB < 0) return NameKind::TrackAOnly;
-    if (name.groupA < 0) return NameKind::TrackBOnly;
-    return NameKind::Shared;
-}
-
-// One flow node per track name: a Track A group, or a Track B group whose
-// name Track A does not offer.
-class NameNodes {
-public:
-    explicit NameNodes(const CampOptions& camp) : camp_(camp) {
-        indexOfB_.assign(camp.groupsB.size(), -1);
-        for (std::size_t g = 0; g < camp.groupsA.size(); ++g) {
-            if (camp.sameNameB[g] >= 0) indexOfB_[camp.sameNameB[g]] = static_cast<int>(g);
-        }
-        int next = static_cast<int>(camp.groupsA.size());
-        for (std::size_t g = 0; g < indexOfB_.size(); ++g) {
-            if (indexOfB_[g] >= 0) continue;
-            indexOfB_[g] = next++;
-            onlyB_.push_back(static_cast<int>(g));
-        }
-        demand_.assign(static_cast<std::size_t>(next), 0);
-    }
-
-    int indexOf(const NameOption& name) const {
-        return name.groupA >= 0 ? name.groupA : indexOfB_[name.groupB];
-    }
-    void countDemand(const NameOption& name) { ++demand_[indexOf(name)]; }
-    int count() const { return static_cast<int>(demand_.size()); }
-
-    // Unmet requirements at each head count its campers can give it.
-    std::vector<long long> curveOf(int index) const {
-        int groupsA = static_cast<int>(camp_.groupsA.size());
-        if (index >= groupsA) {
-            return unmetCurve(camp_.groupsB[onlyB_[index - groupsA]], demand_[index]);
-        }
-        int sameB = camp_.sameNameB[index];
-        if (sameB < 0) return unmetCurve(camp_.groupsA[index], demand_[index]);
-        return sharedUnmetCurve(camp_.groupsA[index], camp_.groupsB[sameB], demand_[index]);
-    }
-
-private:
-    const CampOptions& camp_;
-    std::vector<int> indexOfB_;
-    std::vector<int> onlyB_;  // the Track B group behind each node past the Track A ones
-    std::vector<int> demand_;
-};
+// Each round of settling frees the campers whose settled pair the prices
+// show to be wrong; past this many rounds the whole network is solved.
+constexpr int kSettleRounds = 8;
 
 // The node a camper's names of one slot-only kind hang from: the camper
 // itself when it has one such name, else a node passing on one unit only.
@@ -97,35 +60,172 @@ NamePair pairOf(const MinCostFlow& flow, const std::vector<int>& optionArcs) {
     return pair;
 }
 
+// The flow over the unsettled campers; the settled ones' units enter the
+// network at their names. Its cost counts the unsettled campers' ranks and
+// every name's weighted unmet above what it has at no campers.
+struct PairNetwork {
+    std::vector<NamePair> pairs;  // of each unsettled camper, in camper order
+    long long cost = 0;
+    PairPrices prices;
+};
+
+PairNetwork solveNetwork(const CampOptions& camp, const NameNodes& names,
+                         const std::vector<char>& settled, const std::vector<int>& settledUnits,
+                         long long weight) {
+    MinCostFlow flow;
+    const int sink = flow.addNode(-2 * camp.camperCount());
+    std::vector<int> nameNode;
+    for (int n = 0; n < names.count(); ++n) {
+        nameNode.push_back(flow.addNode(settledUnits[n]));
+        flow.addConvexArcs(nameNode[n], sink, scaled(names.curveOf(n), weight));
+    }
+    std::vector<std::vector<int>> optionArcs;
+    for (int i = 0; i < camp.camperCount(); ++i) {
+        if (settled[i]) continue;
+        optionArcs.push_back(addCamper(flow, camp.campers[i], names, nameNode, sink, weight));
+    }
+
+    PairNetwork network;
+    network.pairs.resize(optionArcs.size());
+    if (!flow.solve()) return network;  // cannot happen: every unit may go unplaced
+    network.cost = flow.totalCost();
+    for (std::size_t i = 0; i < optionArcs.size(); ++i) {
+        network.pairs[i] = pairOf(flow, optionArcs[i]);
+    }
+    for (int n = 0; n < names.count(); ++n) {
+        network.prices.ofName.push_back(flow.potentialOf(nameNode[n]));
+    }
+    network.prices.unplaced = flow.potentialOf(sink);
+    return network;
+}
+
+long long unmetAtNoCampers(const NameNodes& names) {
+    long long unmet = 0;
+    for (int n = 0; n < names.count(); ++n) unmet += names.curveOf(n)[0];
+    return unmet;
+}
+
+// The whole answer from one network: its unsettled campers' pairs in their
+// places, the settled ones' first-choice pairs and ranks.
+PairFlow assemble(const CampOptions& camp, const NameNodes& names, const PairNetwork& network,
+                  const std::vector<char>& settled, const std::vector<NamePair>& firstPairs,
+                  long long weight, int networksSolved) {
+    PairFlow result;
+    result.networksSolved = networksSolved;
+    result.pairs.resize(static_cast<std::size_t>(camp.camperCount()));
+    result.bound = network.cost + weight * unmetAtNoCampers(names);
+    std::size_t next = 0;
+    for (int i = 0; i < camp.camperCount(); ++i) {
+        if (!settled[i]) {
+            result.pairs[i] = network.pairs[next++];
+            continue;
+        }
+        result.pairs[i] = firstPairs[i];
+        const auto& options = camp.campers[i];
+        result.bound += options[firstPairs[i].first].rank + options[firstPairs[i].second].rank;
+    }
+    return result;
+}
+
+// Head counts of the name nodes if every camper held its first-choice pair.
+std::vector<int> firstChoiceCounts(const CampOptions& camp, const NameNodes& names,
+                                   const std::vector<NamePair>& firstPairs,
+                                   const std::vector<char>& hasPair) {
+    std::vector<int> counts(static_cast<std::size_t>(names.count()), 0);
+    for (int i = 0; i < camp.camperCount(); ++i) {
+        if (!hasPair[i]) continue;
+        for (int option : {firstPairs[i].first, firstPairs[i].second}) {
+            ++counts[names.indexOf(camp.campers[i][option])];
+        }
+    }
+    return counts;
+}
+
+// Which campers to settle first, judged at the head counts first-choice
+// pairs give: those holding a first-choice pair whose names are not above a
+// maximum, and whose next choice is no name below a minimum.
+std::vector<char> firstSettled(const CampOptions& camp, const NameNodes& names,
+                               const std::vector<NamePair>& firstPairs,
+                               const std::vector<char>& hasPair) {
+    std::vector<int> counts = firstChoiceCounts(camp, names, firstPairs, hasPair);
+    std::vector<char> crowded(counts.size(), 0), short_(counts.size(), 0);
+    for (int n = 0; n < names.count(); ++n) {
+        const std::vector<long long>& curve = names.curveOf(n);
+        const int count = counts[n];
+        crowded[n] = count > 0 && curve[count] > curve[count - 1];
+        short_[n] = count + 1 < static_cast<int>(curve.size()) && curve[count + 1] < curve[count];
+    }
+    std::vector<char> settled(static_cast<std::size_t>(camp.camperCount()), 0);
+    for (int i = 0; i < camp.camperCount(); ++i) {
+        if (!hasPair[i]) continue;
+        const auto& options = camp.campers[i];
+        bool settle = !crowded[names.indexOf(options[firstPairs[i].first])] &&
+                      !crowded[names.indexOf(options[firstPairs[i].second])];
+        // A short name is filled most cheaply from the choice just past a
+        // camper's pair; the prices free whoever else it needs.
+        const std::size_t next = static_cast<std::size_t>(firstPairs[i].second) + 1;
+        if (next < options.size()) settle = settle && !short_[names.indexOf(options[next])];
+        settled[i] = settle;
+    }
+    return settled;
+}
+
+// Frees every settled camper that some other pair would serve better at the
+// network's prices; returns how many were freed.
+int freeMispriced(const CampOptions& camp, const NameNodes& names, const PairPrices& prices,
+                  const std::vector<NamePair>& firstPairs, long long weight,
+                  std::vector<char>& settled, std::vector<int>& settledUnits) {
+    int freed = 0;
+    for (int i = 0; i < camp.camperCount(); ++i) {
+        if (!settled[i]) continue;
+        const auto& options = camp.campers[i];
+        if (isCheapestPair(options, firstPairs[i], names, prices, weight)) continue;
+        settled[i] = 0;
+        --settledUnits[names.indexOf(options[firstPairs[i].first])];
+        --settledUnits[names.indexOf(options[firstPairs[i].second])];
+        ++freed;
+    }
+    return freed;
+}
+
 }  // namespace
 
 PairFlow solvePairFlow(const CampOptions& camp) {
+    if (camp.camperCount() >= kSettleFrom) return solvePairFlowSettlingFirst(camp);
+    const NameNodes names(camp);
     const long long weight = unmetWeight(camp);
-    const int campers = camp.camperCount();
-    NameNodes names(camp);
-    for (const auto& options : camp.campers) {
-        for (const NameOption& name : options) names.countDemand(name);
-    }
+    const std::vector<char> nobodySettled(static_cast<std::size_t>(camp.camperCount()), 0);
+    const std::vector<int> noUnits(static_cast<std::size_t>(names.count()), 0);
+    PairNetwork network = solveNetwork(camp, names, nobodySettled, noUnits, weight);
+    return assemble(camp, names, network, nobodySettled, {}, weight, 1);
+}
 
-    MinCostFlow flow;
-    const int sink = flow.addNode(-2 * campers);
-    std::vector<int> nameNode;
-    long long unmetAtZero = 0;
-    for (int n = 0; n < names.count(); ++n) {
-        nameNode.push_back(flow.addNode(0));
-        std::vector<long long> curve = names.curveOf(n);
-        unmetAtZero += curve[0];
-        flow.addConvexArcs(nameNode[n], sink, scaled(curve, weight));
+PairFlow solvePairFlowSettlingFirst(const CampOptions& camp) {
+    const NameNodes names(camp);
+    const long long weight = unmetWeight(camp);
+    std::vector<NamePair> firstPairs(static_cast<std::size_t>(camp.camperCount()));
+    std::vector<char> hasPair(firstPairs.size(), 0);
+    for (int i = 0; i < camp.camperCount(); ++i) {
+        hasPair[i] = firstChoicePair(camp.campers[i], firstPairs[i]);
     }
-    std::vector<std::vector<int>> optionArcs;
-    for (const auto& options : camp.campers) {
-        optionArcs.push_back(addCamper(flow, options, names, nameNode, sink, weight));
+    std::vector<char> settled = firstSettled(camp, names, firstPairs, hasPair);
+    std::vector<int> settledUnits(static_cast<std::size_t>(names.count()), 0);
+    for (int i = 0; i < camp.camperCount(); ++i) {
+        if (!settled[i]) continue;
+        ++settledUnits[names.indexOf(camp.campers[i][firstPairs[i].first])];
+        ++settledUnits[names.indexOf(camp.campers[i][firstPairs[i].second])];
     }
-
-    PairFlow result;
-    result.pairs.resize(static_cast<std::size_t>(campers));
-    if (!flow.solve()) return result;  // cannot happen: every unit may go unplaced
-    result.bound = flow.totalCost() + weight * unmetAtZero;
-    for (int i = 0; i < campers; ++i) result.pairs[i] = pairOf(flow, optionArcs[i]);
-    return result;
+    for (int round = 0; round < kSettleRounds; ++round) {
+        PairNetwork network = solveNetwork(camp, names, settled, settledUnits, weight);
+        // Prices under which every settled camper's pair is a cheapest one
+        // prove the whole flow optimal, settled campers included.
+        if (freeMispriced(camp, names, network.prices, firstPairs, weight, settled,
+                          settledUnits) == 0) {
+            return assemble(camp, names, network, settled, firstPairs, weight, round + 1);
+        }
+    }
+    std::fill(settled.begin(), settled.end(), 0);
+    std::fill(settledUnits.begin(), settledUnits.end(), 0);
+    PairNetwork network = solveNetwork(camp, names, settled, settledUnits, weight);
+    return assemble(camp, names, network, settled, firstPairs, weight, kSettleRounds + 1);
 }

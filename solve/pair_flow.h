@@ -17,6 +17,8 @@ struct PairFlow {
     std::vector<NamePair> pairs;
     // No assignment scores below this (unmet weighted as unmetWeight).
     long long bound = 0;
+    // How many networks it took: settling first may need more than one.
+    int networksSolved = 0;
 };
 
 // One min-cost flow over both slots at once. Each camper sends two units,
@@ -26,6 +28,16 @@ struct PairFlow {
 // campers between the two slots, so the flow may ask for a split that the
 // campers' other tracks do not allow: its cost is a bound, reached exactly
 // when orientPairs finds such a split.
+// From 200,000 campers this is solvePairFlowSettlingFirst.
 PairFlow solvePairFlow(const CampOptions& camp);
+
+// The same optimum, by a smaller network: in a big camp most campers keep
+// their two best names, so those whose names are neither crowded nor short
+// of campers at first-choice head counts are settled there, and their units
+// enter the network at their names. The network's prices then prove each
+// settled pair a cheapest one, or the campers they do not are freed and the
+// smaller network solved again. Ties may be broken otherwise than by the
+// whole network.
+PairFlow solvePairFlowSettlingFirst(const CampOptions& camp);
 
 #endif

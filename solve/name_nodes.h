@@ -1,0 +1,36 @@
+#ifndef MULVO_SOLVE_NAME_NODES_H
+#define MULVO_SOLVE_NAME_NODES_H
+
+#include <vector>
+
+#include "solve/camp_options.h"
+
+enum class NameKind { Shared, TrackAOnly, TrackBOnly };
+
+NameKind kindOf(const NameOption& name);
+
+// One node of the pair flow per track name: a Track A group, or a Track B
+// group whose name Track A does not offer. A name's node stands for both
+// slots when both offer it.
+class NameNodes {
+public:
+    explicit NameNodes(const CampOptions& camp);
+
+    int indexOf(const NameOption& name) const {
+        return name.groupA >= 0 ? name.groupA : indexOfB_[name.groupB];
+    }
+    int count() const { return static_cast<int>(curves_.size()); }
+
+    // Unmet requirements at each head count the campers can give the name,
+    // unweighted, from 0 up to every camper who chose it.
+    const std::vector<long long>& curveOf(int index) const { return curves_[index]; }
+
+private:
+    std::vector<long long> makeCurve(const CampOptions& camp, int index, int demand) const;
+
+    std::vector<int> indexOfB_;
+    std::vector<int> onlyB_;  // the Track B group behind each node past the Track A ones
+    std::vector<std::vector<long long>> curves_;
+};
+
+#endif

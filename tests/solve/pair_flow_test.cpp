@@ -1,0 +1,77 @@
+// Settling campers first must reach the whole network's optimum.
+#include "solve/pair_flow.h"
+
+#include "camp_generator.h"
+#include "camp_tables.h"
+#include "solve/name_nodes.h"
+#include "solve/unmet_curves.h"
+#include "test_support.h"
+
+namespace {
+
+// What the pair flow charges for these pairs: ranks, slots left without a
+// track and every name's unmet at its head count, weighted as the flow does.
+long long pairCost(const CampOptions& camp, const std::vector<NamePair>& pairs) {
+    const NameNodes names(camp);
+    const long long weight = unmetWeight(camp);
+    std::vector<int> counts(static_cast<std::size_t>(names.count()), 0);
+    long long cost = 0;
+    for (int i = 0; i < camp.camperCount(); ++i) {
+        for (int option : {pairs[i].first, pairs[i].second}) {
+            if (option == kNoTrack) {
+                cost += weight;
+                continue;
+            }
+            const NameOption& name = camp.campers[i][option];
+            cost += name.rank;
+            ++counts[names.indexOf(name)];
+        }
+    }
+    for (int n = 0; n < names.count(); ++n) cost += weight * names.curveOf(n)[counts[n]];
+    return cost;
+}
+
+// Two different names a camper chose, at most one of each slot-only kind.
+bool pairFits(const std::vector<NameOption>& options, const NamePair& pair) {
+    auto valid = [&](int o) { return o == kNoTrack || (o >= 0 && o < (int)options.size()); };
+    if (!valid(pair.first) || !valid(pair.second)) return false;
+    if (pair.first == kNoTrack || pair.second == kNoTrack) return true;
+    if (pair.first == pair.second) return false;
+    NameKind a = kindOf(options[pair.first]), b = kindOf(options[pair.second]);
+    return a == NameKind::Shared || a != b;
+}
+
+class PairFlowSettlingFirst : public RunStateTest {};
+
+TEST_F(PairFlowSettlingFirst, ReachesTheWholeNetworksOptimumWithPairsThatCostIt) {
+    int neededAnotherNetwork = 0;
+    for (int campers : {40, 300, 2000}) {
+        for (int tracks : {4, 15, 60}) {
+            for (int slack : {0, 2, 12}) {
+                for (unsigned seed = 1; seed <= 3; ++seed) {
+                    GeneratedCampShape shape{campers, tracks, tracks / 3, slack, seed};
+                    SCOPED_TRACE(::testing::Message() << campers << " campers, " << tracks
+                                                      << " tracks, slack " << slack
+                                                      << ", seed " << seed);
+                    buildCamp(tables, generatedCamp(shape));
+                    CampOptions camp = extractCampOptions(tables);
+
+                    PairFlow whole = solvePairFlow(camp);
+                    PairFlow settling = solvePairFlowSettlingFirst(camp);
+
+                    EXPECT_EQ(settling.bound, whole.bound);
+                    EXPECT_EQ(pairCost(camp, settling.pairs), settling.bound);
+                    for (int i = 0; i < camp.camperCount(); ++i) {
+                        EXPECT_TRUE(pairFits(camp.campers[i], settling.pairs[i])) << i;
+                    }
+                    neededAnotherNetwork += settling.networksSolved > 1;
+                    if (HasFailure()) return;
+                }
+            }
+        }
+    }
+    // Some first settlements were wrong, and the prices caught them.
+    EXPECT_GT(neededAnotherNetwork, 0);
+}
+
+}  // namespace
