@@ -5,7 +5,7 @@
 #include "output/output_grid_sheet.h"
 #include "output/roster_sheet.h"
 #include "output/summary_sheet.h"
-#include "output/zip_level.h"
+#include "output/library_stand_ins.h"
 
 namespace {
 

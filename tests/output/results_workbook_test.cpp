@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <minizip/zip.h>
+#include <printf.h>
 
 #include <filesystem>
 #include <sstream>
@@ -310,11 +311,15 @@ TEST_F(ResultsWorkbook, FailedWriteLeavesTheDestinationAsItWas) {
 }
 
 // A big camp's workbook takes several times longer at zlib's default level,
-// which is all Debian's libxlsxwriter asks minizip for.
-TEST_F(ResultsWorkbook, PartsAreDeflatedAtZlibsFastestLevel) {
+// which is all Debian's libxlsxwriter asks minizip for, and with glibc's
+// printf on the slow path that libquadmath's printf extensions force.
+TEST_F(ResultsWorkbook, IsWrittenThroughTheProgramsQuickStandIns) {
     EXPECT_EQ(dlsym(RTLD_DEFAULT, "zipOpenNewFileInZip4_64"),
               reinterpret_cast<void*>(&zipOpenNewFileInZip4_64))
         << "the library would bind to minizip's own call";
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, "register_printf_type"),
+              reinterpret_cast<void*>(&register_printf_type))
+        << "libquadmath would bind to glibc's own call";
     const std::string path = dir.path() + "/results.xlsx";
     ASSERT_TRUE(writeResultsWorkbook(mixedCamp().tables(), {0, "1"}, path).written);
     const std::string bytes = readFile(path);

@@ -1,16 +1,25 @@
-// The results workbook's zip parts are deflated by Debian's libxlsxwriter
-// through the system's minizip, at zlib's default level and with no way to
-// ask for another. On a big camp that default costs most of the time the
-// workbook takes. The program therefore carries its own definition of the
-// one minizip call that opens a part: the dynamic linker binds
-// libxlsxwriter to it, and it opens the part in minizip's own code with
-// zlib's fastest level, which makes the file a little larger and several
-// times quicker to write. Every other argument passes through untouched.
+// Two stand-ins for library calls, bound by the dynamic linker in front of
+// the libraries' own because the program exports them. Each exists for the
+// speed of the results workbook, which libxlsxwriter writes with millions
+// of fprintf calls and then deflates.
+//
+// - minizip's call that opens a zip part: Debian's libxlsxwriter deflates
+//   every part at zlib's default level and offers no other. This one opens
+//   the part in minizip's own code at zlib's fastest level, which makes the
+//   file a little larger and its deflating several times quicker. Every
+//   other argument passes through untouched.
+// - glibc's calls that register printf extensions: libquadmath, which the
+//   optimisation libraries bring in, registers its __float128 conversions
+//   when it is loaded, and from then on glibc formats every printf of the
+//   process by its slow general path. Nothing here prints a __float128, so
+//   the registrations are refused (-1, as glibc answers a failed one), and
+//   libquadmath, seeing the first fail, makes no more.
 
-#include "output/zip_level.h"
+#include "output/library_stand_ins.h"
 
 #include <dlfcn.h>
 #include <minizip/zip.h>
+#include <printf.h>
 
 namespace {
 
@@ -41,4 +50,12 @@ extern "C" int zipOpenNewFileInZip4_64(zipFile file, const char* filename,
                 extrafield_global, size_extrafield_global, comment, method, level, raw,
                 windowBits, memLevel, strategy, password, crcForCrypting, versionMadeBy,
                 flagBase, zip64);
+}
+
+extern "C" int register_printf_type(printf_va_arg_function*) { return -1; }
+
+extern "C" int register_printf_modifier(const wchar_t*) { return -1; }
+
+extern "C" int register_printf_specifier(int, printf_function*, printf_arginfo_size_function*) {
+    return -1;
 }
