@@ -67,6 +67,7 @@ struct PairNetwork {
     std::vector<NamePair> pairs;  // of each unsettled camper, in camper order
     long long cost = 0;
     PairPrices prices;
+    bool solved = false;
 };
 
 PairNetwork solveNetwork(const CampOptions& camp, const NameNodes& names,
@@ -88,6 +89,7 @@ PairNetwork solveNetwork(const CampOptions& camp, const NameNodes& names,
     PairNetwork network;
     network.pairs.resize(optionArcs.size());
     if (!flow.solve()) return network;  // cannot happen: every unit may go unplaced
+    network.solved = true;
     network.cost = flow.totalCost();
     for (std::size_t i = 0; i < optionArcs.size(); ++i) {
         network.pairs[i] = pairOf(flow, optionArcs[i]);
@@ -215,17 +217,20 @@ PairFlow solvePairFlowSettlingFirst(const CampOptions& camp) {
         ++settledUnits[names.indexOf(camp.campers[i][firstPairs[i].first])];
         ++settledUnits[names.indexOf(camp.campers[i][firstPairs[i].second])];
     }
-    for (int round = 0; round < kSettleRounds; ++round) {
+    int networks = 0;
+    while (networks < kSettleRounds) {
         PairNetwork network = solveNetwork(camp, names, settled, settledUnits, weight);
+        ++networks;
+        if (!network.solved) break;
         // Prices under which every settled camper's pair is a cheapest one
         // prove the whole flow optimal, settled campers included.
         if (freeMispriced(camp, names, network.prices, firstPairs, weight, settled,
                           settledUnits) == 0) {
-            return assemble(camp, names, network, settled, firstPairs, weight, round + 1);
+            return assemble(camp, names, network, settled, firstPairs, weight, networks);
         }
     }
     std::fill(settled.begin(), settled.end(), 0);
     std::fill(settledUnits.begin(), settledUnits.end(), 0);
     PairNetwork network = solveNetwork(camp, names, settled, settledUnits, weight);
-    return assemble(camp, names, network, settled, firstPairs, weight, kSettleRounds + 1);
+    return assemble(camp, names, network, settled, firstPairs, weight, networks + 1);
 }
