@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +36,26 @@ std::string readFile(const std::string& path) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+std::vector<UnusableDestination> unusableDestinations(const TempDir& dir,
+                                                      const std::string& fileName) {
+    std::filesystem::create_directory(dir.path() + "/folder");
+    return {
+        {"folder that does not exist", dir.path() + "/missing/" + fileName},
+        // Fails even for root, unlike a folder without write permission.
+        {"destination is a folder", dir.path() + "/folder"},
+        {"no destination chosen", ""},
+    };
+}
+
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string fixturePath(const std::string& relative) {

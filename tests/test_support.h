@@ -27,6 +27,18 @@ private:
 std::string readFile(const std::string& path);
 std::string fixturePath(const std::string& relative);  // below tests/
 
+// Destinations no writer can use, even as root, each with what it is. One
+// of them is the folder "folder", which this makes in dir; fileName goes
+// where a file would.
+struct UnusableDestination {
+    std::string what;
+    std::string path;
+};
+std::vector<UnusableDestination> unusableDestinations(const TempDir& dir,
+                                                      const std::string& fileName);
+// The names a folder holds, sorted.
+std::vector<std::string> filesIn(const std::string& folder);
+
 // What mulvo-sort printed on each stream and its exit status (-1 when it
 // did not exit normally); each argument is passed exactly as it is.
 struct CompanionRun {

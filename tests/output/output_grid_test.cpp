@@ -55,33 +55,19 @@ TEST_F(OutputGrid, EmptyCampGetsTheHeaderAlone) {
 }
 
 TEST_F(OutputGrid, UnwritableDestinationIsReportedAndLeftAlone) {
-    fs::create_directory(dir.path() + "/folder");
-    struct Case {
-        const char* what;
-        std::string destination;
-    } cases[] = {
-        {"folder that does not exist", dir.path() + "/missing/out.csv"},
-        // Fails even for root, unlike a folder without write permission.
-        {"destination is a folder", dir.path() + "/folder"},
-        {"no destination chosen", ""},
-    };
-    for (const Case& c : cases) {
+    for (const UnusableDestination& c : unusableDestinations(dir, "out.csv")) {
         SCOPED_TRACE(c.what);
         resetRunState();
         makeTables(1, 0);
         tables.campers[1].addNewCamper("Ann", "F", "7", "", "", "Art", "Bow", "Canoe", "Drama",
                                        "Eco");
-        state.outputFile = c.destination;
+        state.outputFile = c.path;
 
         EXPECT_FALSE(write());
         EXPECT_EQ(takeReport(), kFailed);
         EXPECT_TRUE(fs::is_directory(dir.path() + "/folder"));
         // Nothing half-written is left beside the destination.
-        std::vector<std::string> left;
-        for (const auto& entry : fs::directory_iterator(dir.path())) {
-            left.push_back(entry.path().filename().string());
-        }
-        EXPECT_EQ(left, std::vector<std::string>{"folder"});
+        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"folder"});
     }
 }
 

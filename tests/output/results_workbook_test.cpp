@@ -288,25 +288,12 @@ TEST_F(ResultsWorkbook, CampWithoutCampersOrTracksStillGetsEverySheet) {
 }
 
 TEST_F(ResultsWorkbook, FailedWriteLeavesTheDestinationAsItWas) {
-    fs::create_directory(dir.path() + "/folder");
-    struct Case {
-        const char* what;
-        std::string destination;
-    } cases[] = {
-        {"folder that does not exist", dir.path() + "/missing/results.xlsx"},
-        {"destination is a folder", dir.path() + "/folder"},
-        {"no destination", ""},
-    };
-    for (const Case& c : cases) {
+    for (const UnusableDestination& c : unusableDestinations(dir, "results.xlsx")) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(writeResultsWorkbook(mixedCamp().tables(), {0, "1"}, c.destination).written);
+        EXPECT_FALSE(writeResultsWorkbook(mixedCamp().tables(), {0, "1"}, c.path).written);
         EXPECT_TRUE(fs::is_directory(dir.path() + "/folder"));
         EXPECT_TRUE(fs::is_empty(dir.path() + "/folder"));
-        std::vector<std::string> left;
-        for (const auto& entry : fs::directory_iterator(dir.path())) {
-            left.push_back(entry.path().filename().string());
-        }
-        EXPECT_EQ(left, std::vector<std::string>{"folder"});
+        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"folder"});
     }
 }
 
