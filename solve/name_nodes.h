@@ -9,6 +9,10 @@ enum class NameKind { Shared, TrackAOnly, TrackBOnly };
 
 NameKind kindOf(const NameOption& name);
 
+// Whether one camper can hold both names, one per slot: not two names of
+// one slot-only kind.
+bool fitTwoSlots(const NameOption& first, const NameOption& second);
+
 // One node of the pair flow per track name: a Track A group, or a Track B
 // group whose name Track A does not offer. A name's node stands for both
 // slots when both offer it.
@@ -26,10 +30,7 @@ public:
     const std::vector<long long>& curveOf(int index) const { return curves_[index]; }
 
 private:
-    std::vector<long long> makeCurve(const CampOptions& camp, int index, int demand) const;
-
     std::vector<int> indexOfB_;
-    std::vector<int> onlyB_;  // the Track B group behind each node past the Track A ones
     std::vector<std::vector<long long>> curves_;
 };
 

@@ -31,30 +31,30 @@ int slotOnlyParent(MinCostFlow& flow, int camperNode, const std::vector<NameOpti
 }
 
 // A camper's two units: one arc to each of its names, costing the name's
-// rank, and one arc for the slots left without a track. Returns the arc of
-// each name.
-std::vector<int> addCamper(MinCostFlow& flow, const std::vector<NameOption>& options,
-                           const NameNodes& names, const std::vector<int>& nameNode, int sink,
-                           long long weight) {
+// rank, and one arc for the slots left without a track. The name arcs are
+// added one after another, in the order of the names; returns the first.
+int addCamper(MinCostFlow& flow, const std::vector<NameOption>& options, const NameNodes& names,
+              const std::vector<int>& nameNode, int sink, long long weight) {
     int camperNode = flow.addNode(2);
     int parentA = slotOnlyParent(flow, camperNode, options, NameKind::TrackAOnly);
     int parentB = slotOnlyParent(flow, camperNode, options, NameKind::TrackBOnly);
-    std::vector<int> arcs;
+    int firstArc = -1;
     for (const NameOption& name : options) {
         NameKind kind = kindOf(name);
         int from = kind == NameKind::TrackAOnly   ? parentA
                    : kind == NameKind::TrackBOnly ? parentB
                                                   : camperNode;
-        arcs.push_back(flow.addArc(from, nameNode[names.indexOf(name)], 1, name.rank));
+        int arc = flow.addArc(from, nameNode[names.indexOf(name)], 1, name.rank);
+        if (firstArc < 0) firstArc = arc;
     }
     flow.addArc(camperNode, sink, 2, weight);
-    return arcs;
+    return firstArc;
 }
 
-NamePair pairOf(const MinCostFlow& flow, const std::vector<int>& optionArcs) {
+NamePair pairOf(const MinCostFlow& flow, int firstArc, std::size_t names) {
     NamePair pair;
-    for (std::size_t j = 0; j < optionArcs.size(); ++j) {
-        if (flow.flowOn(optionArcs[j]) == 0) continue;
+    for (std::size_t j = 0; j < names; ++j) {
+        if (flow.flowOn(firstArc + static_cast<int>(j)) == 0) continue;
         (pair.first == kNoTrack ? pair.first : pair.second) = static_cast<int>(j);
     }
     return pair;
@@ -80,19 +80,20 @@ PairNetwork solveNetwork(const CampOptions& camp, const NameNodes& names,
         nameNode.push_back(flow.addNode(settledUnits[n]));
         flow.addConvexArcs(nameNode[n], sink, scaled(names.curveOf(n), weight));
     }
-    std::vector<std::vector<int>> optionArcs;
+    std::vector<int> unsettled, firstArc;
     for (int i = 0; i < camp.camperCount(); ++i) {
         if (settled[i]) continue;
-        optionArcs.push_back(addCamper(flow, camp.campers[i], names, nameNode, sink, weight));
+        unsettled.push_back(i);
+        firstArc.push_back(addCamper(flow, camp.campers[i], names, nameNode, sink, weight));
     }
 
     PairNetwork network;
-    network.pairs.resize(optionArcs.size());
+    network.pairs.resize(unsettled.size());
     if (!flow.solve()) return network;  // cannot happen: every unit may go unplaced
     network.solved = true;
     network.cost = flow.totalCost();
-    for (std::size_t i = 0; i < optionArcs.size(); ++i) {
-        network.pairs[i] = pairOf(flow, optionArcs[i]);
+    for (std::size_t k = 0; k < unsettled.size(); ++k) {
+        network.pairs[k] = pairOf(flow, firstArc[k], camp.campers[unsettled[k]].size());
     }
     for (int n = 0; n < names.count(); ++n) {
         network.prices.ofName.push_back(flow.potentialOf(nameNode[n]));
@@ -129,13 +130,14 @@ PairFlow assemble(const CampOptions& camp, const NameNodes& names, const PairNet
     return result;
 }
 
-// Head counts of the name nodes if every camper held its first-choice pair.
+// Head counts of the name nodes if the campers marked held their
+// first-choice pairs.
 std::vector<int> firstChoiceCounts(const CampOptions& camp, const NameNodes& names,
                                    const std::vector<NamePair>& firstPairs,
-                                   const std::vector<char>& hasPair) {
+                                   const std::vector<char>& marked) {
     std::vector<int> counts(static_cast<std::size_t>(names.count()), 0);
     for (int i = 0; i < camp.camperCount(); ++i) {
-        if (!hasPair[i]) continue;
+        if (!marked[i]) continue;
         for (int option : {firstPairs[i].first, firstPairs[i].second}) {
             ++counts[names.indexOf(camp.campers[i][option])];
         }
@@ -211,12 +213,7 @@ PairFlow solvePairFlowSettlingFirst(const CampOptions& camp) {
         hasPair[i] = firstChoicePair(camp.campers[i], firstPairs[i]);
     }
     std::vector<char> settled = firstSettled(camp, names, firstPairs, hasPair);
-    std::vector<int> settledUnits(static_cast<std::size_t>(names.count()), 0);
-    for (int i = 0; i < camp.camperCount(); ++i) {
-        if (!settled[i]) continue;
-        ++settledUnits[names.indexOf(camp.campers[i][firstPairs[i].first])];
-        ++settledUnits[names.indexOf(camp.campers[i][firstPairs[i].second])];
-    }
+    std::vector<int> settledUnits = firstChoiceCounts(camp, names, firstPairs, settled);
     int networks = 0;
     while (networks < kSettleRounds) {
         PairNetwork network = solveNetwork(camp, names, settled, settledUnits, weight);

@@ -32,10 +32,11 @@ struct PairFlow {
 PairFlow solvePairFlow(const CampOptions& camp);
 
 // The same optimum, by a smaller network: in a big camp most campers keep
-// their two best names, so those whose names are neither crowded nor short
-// of campers at first-choice head counts are settled there, and their units
-// enter the network at their names. The network's prices then prove each
-// settled pair a cheapest one, or the campers they do not are freed and the
+// their two best names, so those whose first-choice pair holds no crowded
+// name, and whose next choice is no short one, at the head counts
+// first-choice pairs give, are settled there, and their units enter the
+// network at their names. The network's prices then prove each settled
+// pair a cheapest one, or the campers they do not are freed and the
 // smaller network solved again. Ties may be broken otherwise than by the
 // whole network.
 PairFlow solvePairFlowSettlingFirst(const CampOptions& camp);

@@ -2,15 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool fitTwoSlots(const NameOption& first, const NameOption& second) {
-    NameKind a = kindOf(first), b = kindOf(second);
-    return a == NameKind::Shared || a != b;
-}
-
-}  // namespace
-
 bool firstChoicePair(const std::vector<NameOption>& options, NamePair& pair) {
     // Options come best rank first. Some cheapest pair holds the best name:
     // a pair without it can trade one of its names for it and still fit.
@@ -23,8 +14,8 @@ bool firstChoicePair(const std::vector<NameOption>& options, NamePair& pair) {
 }
 
 bool isCheapestPair(const std::vector<NameOption>& options, const NamePair& pair,
-                    const NameNodes& names, const PairPrices& prices, long long unmetWeight) {
-    const long long unplaced = unmetWeight - prices.unplaced;
+                    const NameNodes& names, const PairPrices& prices, long long weight) {
+    const long long unplaced = weight - prices.unplaced;
     auto costOf = [&](int option) {
         if (option == kNoTrack) return unplaced;
         const NameOption& name = options[option];

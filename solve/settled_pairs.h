@@ -21,8 +21,9 @@ struct PairPrices {
 bool firstChoicePair(const std::vector<NameOption>& options, NamePair& pair);
 
 // Whether, at these prices, no other pair the camper could hold (a slot
-// left without a track included) costs less than this one.
+// left without a track included) costs less than this one; weight is the
+// camp's unmetWeight.
 bool isCheapestPair(const std::vector<NameOption>& options, const NamePair& pair,
-                    const NameNodes& names, const PairPrices& prices, long long unmetWeight);
+                    const NameNodes& names, const PairPrices& prices, long long weight);
 
 #endif

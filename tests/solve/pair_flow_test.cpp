@@ -36,9 +36,7 @@ bool pairFits(const std::vector<NameOption>& options, const NamePair& pair) {
     auto valid = [&](int o) { return o == kNoTrack || (o >= 0 && o < (int)options.size()); };
     if (!valid(pair.first) || !valid(pair.second)) return false;
     if (pair.first == kNoTrack || pair.second == kNoTrack) return true;
-    if (pair.first == pair.second) return false;
-    NameKind a = kindOf(options[pair.first]), b = kindOf(options[pair.second]);
-    return a == NameKind::Shared || a != b;
+    return pair.first != pair.second && fitTwoSlots(options[pair.first], options[pair.second]);
 }
 
 class PairFlowSettlingFirst : public RunStateTest {};
