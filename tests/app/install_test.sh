@@ -18,7 +18,10 @@ for picture in logo.jpg myicon.ico; do
   [ -f "$here/share/mulvo-toolkit/$picture" ] || fail "no $picture"
 done
 [ -f "$here/share/doc/mulvo-toolkit/README.md" ] || fail "no user guide"
-[ -f "$here/share/doc/mulvo-toolkit/docs/screenshot.png" ] || fail "no guide picture"
+# Every picture the guide shows is beside it.
+for picture in $(grep -o '](docs/[^)]*\.png)' "$here/share/doc/mulvo-toolkit/README.md" | sed 's/^](//; s/)$//'); do
+  [ -f "$here/share/doc/mulvo-toolkit/$picture" ] || fail "no guide picture $picture"
+done
 if grep -qE '^[[:space:]]*cd[[:space:]]' "$here/bin/mulvo-toolkit"; then
   fail "the launcher changes the folder"
 fi
