@@ -3,11 +3,24 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 
 #include "app/grid_filters.h"
 #include "app/grid_folder.h"
 
 namespace {
+
+// Whether the destination may be replaced: it does not exist yet, or the
+// organiser says so.
+bool replaceConfirmed(wxWindow* parent, const wxString& path) {
+    if (!wxFileExists(path)) return true;
+    wxMessageDialog question(
+        parent,
+        wxString::Format(_("A file named \"%s\" already exists. Do you want to replace it?"),
+                         wxFileName(path).GetFullName()),
+        _("MULVO Toolkit"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    return question.ShowModal() == wxID_YES;
+}
 
 // The picker's button, with the dialog made here rather than by the toolkit.
 class GridFileButton : public wxGenericFileButton {
@@ -29,10 +42,19 @@ public:
 protected:
     void UpdatePathFromDialog(wxDialog* dialog) override {
         auto* files = wxStaticCast(dialog, wxFileDialog);
-        m_path = files->GetPath();
+        wxString picked = files->GetPath();
         if (m_pickerStyle & wxFLP_SAVE) {
-            m_path = withOutputExtension(m_path, files->GetFilterIndex());
+            const wxString extended = withOutputExtension(picked, files->GetFilterIndex());
+            // The dialog asked about replacing the name as typed; with its
+            // extension it may name another file, one that exists. Not
+            // replacing it keeps the destination as it was.
+            if (extended != picked && (m_pickerStyle & wxFLP_OVERWRITE_PROMPT) &&
+                !replaceConfirmed(this, extended)) {
+                return;
+            }
+            picked = extended;
         }
+        m_path = picked;
     }
 };
 

@@ -1,5 +1,6 @@
 // The pickers' file dialogs: their filters as the file chooser applies
 // them, the folder they open in, and the extension a destination gets.
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include <wx/config.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/filepicker.h>
 #include <wx/fileconf.h>
 
@@ -52,16 +54,24 @@ std::vector<std::string> namesOf(const std::vector<ShownFilter>& filters) {
     return names;
 }
 
-// Once a file dialog is shown, fills it in and closes it with OK.
+// Once a file dialog is shown, fills it in and closes it with OK; a
+// question the program asks meanwhile gets `reply`, and is kept.
 class DialogAnswer : public wxModalDialogHook {
 public:
-    explicit DialogAnswer(std::function<void(wxFileDialog&)> answer) : answer_(std::move(answer)) {
+    DialogAnswer(std::function<void(wxFileDialog&)> answer, int reply)
+        : answer_(std::move(answer)), reply_(reply) {
         Register();
     }
     ~DialogAnswer() override { Unregister(); }
 
+    std::vector<std::string> questions;
+
 protected:
     int Enter(wxDialog* dialog) override {
+        if (auto* question = wxDynamicCast(dialog, wxMessageDialog)) {
+            questions.push_back(question->GetMessage().utf8_string());
+            return reply_;
+        }
         auto* files = wxDynamicCast(dialog, wxFileDialog);
         EXPECT_NE(files, nullptr);
         if (!files) return wxID_CANCEL;
@@ -78,6 +88,7 @@ protected:
 
 private:
     std::function<void(wxFileDialog&)> answer_;
+    int reply_;
     wxFileDialog* answered_ = nullptr;
 };
 
@@ -96,14 +107,29 @@ protected:
     }
 
     // Clicks the picker's button; once its dialog is up, `answer` fills it
-    // in and it is closed with OK, as the organiser would.
-    void pickInDialog(int pickerId, std::function<void(wxFileDialog&)> answer) {
+    // in and it is closed with OK, as the organiser would. A question asked
+    // meanwhile gets `reply`; returns the questions asked.
+    std::vector<std::string> pickInDialog(int pickerId, std::function<void(wxFileDialog&)> answer,
+                                          int reply = wxID_NO) {
         wxGenericFileButton* button = buttonOf(pickerId);
-        ASSERT_NE(button, nullptr);
-        DialogAnswer organiser(std::move(answer));
+        EXPECT_NE(button, nullptr);
+        if (!button) return {};
+        DialogAnswer organiser(std::move(answer), reply);
         wxCommandEvent click(wxEVT_BUTTON, button->GetId());
         click.SetEventObject(button);
         button->GetEventHandler()->ProcessEvent(click);
+        return organiser.questions;
+    }
+
+    // Picks folder/typed in the output dialog under the given filter.
+    std::vector<std::string> pickDestination(const std::string& folder, const char* typed,
+                                             int filter, int reply = wxID_NO) {
+        return pickInDialog(ID_FILECTRL, [&](wxFileDialog& dialog) {
+            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog.GetHandle()),
+                                                folder.c_str());
+            dialog.SetFilterIndex(filter);
+            gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog.GetHandle()), typed);
+        }, reply);
     }
 };
 
@@ -156,16 +182,29 @@ TEST_F(FileDialogsTest, DestinationWithoutAnExtensionGetsTheChosenFiltersOne) {
     const std::string folder = workDir_.path();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        pickInDialog(ID_FILECTRL, [&](wxFileDialog& dialog) {
-            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog.GetHandle()),
-                                                folder.c_str());
-            dialog.SetFilterIndex(c.filter);
-            gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog.GetHandle()), c.typed);
-        });
+        EXPECT_EQ(pickDestination(folder, c.typed, c.filter), std::vector<std::string>{});
         EXPECT_EQ(runState().outputFile, folder + "/" + c.stored);
         auto* picker = wxDynamicCast(control(ID_FILECTRL), wxFilePickerCtrl);
         EXPECT_EQ(picker->GetPath().utf8_string(), folder + "/" + c.stored);
     }
+}
+
+// The dialog asks only about the name as typed, not about the file its
+// extension then makes of it.
+TEST_F(FileDialogsTest, BareNameOfAnExistingFileIsReplacedOnlyWhenTheOrganiserSaysSo) {
+    const std::string folder = workDir_.path();
+    const std::string existing = folder + "/sorted.csv";
+    std::ofstream(existing) << "kept\n";
+    const std::string question =
+        "A file named \"sorted.csv\" already exists. Do you want to replace it?";
+
+    EXPECT_EQ(pickDestination(folder, "first.csv", 0), std::vector<std::string>{});
+    EXPECT_EQ(pickDestination(folder, "sorted", 0, wxID_NO), std::vector<std::string>{question});
+    EXPECT_EQ(runState().outputFile, folder + "/first.csv");
+
+    EXPECT_EQ(pickDestination(folder, "sorted", 0, wxID_YES), std::vector<std::string>{question});
+    EXPECT_EQ(runState().outputFile, existing);
+    EXPECT_EQ(readFile(existing), "kept\n");  // replaced only when a sort writes it
 }
 
 TEST_F(FileDialogsTest, DestinationTypedIntoTheFieldIsACsvGrid) {
