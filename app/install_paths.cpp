@@ -19,10 +19,9 @@ wxString executablePath() { return wxStandardPaths::Get().GetExecutablePath(); }
 
 bool isFile(const wxString& path) { return !path.empty() && wxFileName::FileExists(path); }
 
-}  // namespace
-
-ProgramPathHook programPath = executablePath;
-
+// `relative` (a file or folder, with "/" between folders) from the running
+// program's folder, as an absolute path; "" when the program's path is not
+// known.
 wxString besideProgram(const wxString& relative) {
     const wxString programFolder = wxFileName(programPath()).GetPath();
     if (programFolder.empty()) return wxString();
@@ -30,6 +29,10 @@ wxString besideProgram(const wxString& relative) {
     path.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
     return path.GetFullPath();
 }
+
+}  // namespace
+
+ProgramPathHook programPath = executablePath;
 
 wxString picturePath(const wxString& name) {
     if (wxFileName::FileExists(name)) return name;

@@ -11,11 +11,6 @@
 using ProgramPathHook = wxString (*)();
 extern ProgramPathHook programPath;
 
-// `relative` (a file or folder, with "/" between folders) from the running
-// program's folder, as an absolute path; "" when the program's path is not
-// known.
-wxString besideProgram(const wxString& relative);
-
 // Where the window's picture `name` (logo.jpg, myicon.ico) is read from:
 // the folder the program was started in first, so that an organiser's own
 // logo wins; then the installed data folder; then the built program's

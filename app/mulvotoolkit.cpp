@@ -123,7 +123,7 @@ void MULVOToolkit::CreateControls() {
     addButton(this, analysis, ID_SORTDATA, _("Sort and Write to Output Grid Destination"),
               _("This will actually sort campers and output a file "));
 
-    // Shows paneText at every transfer; the welcome text stays until then.
+    // Shows paneText_ at every transfer; the welcome text stays until then.
     pane->SetValidator(wxTextValidator(wxFILTER_NONE, &paneText_));
 }
 

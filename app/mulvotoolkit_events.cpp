@@ -106,9 +106,10 @@ void MULVOToolkit::OnCheckdataClick(wxCommandEvent&) {
     }, false);
 }
 
-// The engine ignores a click that arrives after the run it would sort.
+// A click that arrives after the run it would sort does nothing.
 void MULVOToolkit::OnSortdataClick(wxCommandEvent&) {
-    const bool search = state_.useBestAssignment && state_.checkSuccess();
+    if (!state_.checkSuccess()) return;
+    const bool search = state_.useBestAssignment;
     runInBackground([this](const FlushFn& flush, const BellFn& bell) {
         sortRun(state_, flush, bell);
     }, search);
