@@ -94,11 +94,14 @@ private:
 };
 
 // A fresh file in the folder that nobody else holds.
-WriteStatus createTemp(FileCalls& calls, const std::string& folder, TempFile& temp) {
+// mode: what the file may be opened to at most while it is written (the
+// umask still takes from it).
+WriteStatus createTemp(FileCalls& calls, const std::string& folder, mode_t mode,
+                       TempFile& temp) {
     std::string candidate;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         candidate = nextTempPath(folder);
-        temp.fd = calls.open(candidate, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temp.fd = calls.open(candidate, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (temp.fd >= 0) {
             temp.made(candidate);
             return succeeded(temp.path);
@@ -163,8 +166,13 @@ WriteStatus replaceThroughTemp(FileCalls& calls, const Destination& target,
         WriteStatus allowed = mayWrite(calls, target.path);
         if (!allowed.written) return allowed;
     }
+    // Until it replaces an existing grid it is no more open to others than
+    // that grid (its owner may always write it); a new grid gets what the
+    // umask gives.
+    const mode_t mode =
+        target.kind == Destination::Kind::Regular ? (target.mode & 0666) | 0600 : 0666;
     TempFile temp(calls);
-    WriteStatus status = createTemp(calls, folderOf(target.path), temp);
+    WriteStatus status = createTemp(calls, folderOf(target.path), mode, temp);
     if (!status.written) return status;
     status = fill(calls, temp);
     if (!status.written) return status;
@@ -218,7 +226,8 @@ WriteStatus produceThenCopy(FileCalls& calls, const std::string& path,
     std::string bytes;
     {
         TempFile temp(calls);
-        WriteStatus status = createTemp(calls, folder, temp);
+        // In a folder every user shares, for the owner's eyes only.
+        WriteStatus status = createTemp(calls, folder, 0600, temp);
         if (!status.written) return status;
         status = produceInto(calls, temp, produce);
         if (!status.written) return status;

@@ -245,6 +245,40 @@ TEST(AtomicFile, NewFileHonoursUmaskAndExistingFileKeepsItsMode) {
     EXPECT_EQ(readFile(kept), "new");
 }
 
+// Camper names must not sit readable by everyone while a big workbook is
+// made: the temporary file is no more open than its destination.
+TEST(AtomicFile, TemporaryFileIsNoMoreOpenToOthersThanItsDestination) {
+    TempDir dir;
+    Umask mask(022);
+    std::string privateGrid = dir.write("private.csv", "old");
+    fs::permissions(privateGrid, fs::perms::owner_read | fs::perms::owner_write);
+    std::string fifo = dir.path() + "/grid.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    struct Case {
+        std::string destination;
+        mode_t whileMade;
+    } cases[] = {
+        {privateGrid, 0600},
+        {dir.path() + "/new.csv", 0644},  // what the umask gives the grid itself
+        {fifo, 0600},                     // made in the shared temporary folder
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination);
+        mode_t seen = 0;
+        EXPECT_TRUE(writeFileAtomicallyWith(c.destination, [&](const std::string& temp) {
+                        seen = modeOf(temp);
+                        std::ofstream(temp) << "new";
+                        return true;
+                    }).written);
+        EXPECT_EQ(seen, c.whileMade);
+    }
+    EXPECT_EQ(drain(reader), "new");
+    ::close(reader);
+    EXPECT_EQ(modeOf(privateGrid), 0600u);
+}
+
 TEST(AtomicFile, LinkStaysAndItsTargetIsReplacedFromBesideIt) {
     TempDir dir;
     fs::create_directory(dir.path() + "/grids");
