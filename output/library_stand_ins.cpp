@@ -52,10 +52,11 @@ extern "C" int zipOpenNewFileInZip4_64(zipFile file, const char* filename,
                 flagBase, zip64);
 }
 
-extern "C" int register_printf_type(printf_va_arg_function*) { return -1; }
+extern "C" int register_printf_type(printf_va_arg_function*) noexcept { return -1; }
 
-extern "C" int register_printf_modifier(const wchar_t*) { return -1; }
+extern "C" int register_printf_modifier(const wchar_t*) noexcept { return -1; }
 
-extern "C" int register_printf_specifier(int, printf_function*, printf_arginfo_size_function*) {
+extern "C" int register_printf_specifier(int, printf_function*,
+                                         printf_arginfo_size_function*) noexcept {
     return -1;
 }

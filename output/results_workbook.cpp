@@ -1,5 +1,7 @@
 #include "output/results_workbook.h"
 
+#include <cerrno>
+
 #include "model/compare.h"
 #include "output/camper_placement.h"
 #include "output/output_grid_sheet.h"
@@ -48,14 +50,20 @@ bool produceWorkbook(const std::string& path, const CampTables& tables,
                      const SortFigures& figures) {
     // Rows go to disk as they are written instead of piling up in memory: a
     // big camp's workbook holds millions of cells.
-    if (!workbookZipWriterFound()) return false;
+    if (!workbookZipWriterFound()) {
+        errno = ENOSYS;  // the reason the failure line gives
+        return false;
+    }
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);
     if (!workbook) return false;
     bool written = writeSheets(workbook, tables, figures);
     // Closing is where the file is made; it also frees the workbook.
-    return workbook_close(workbook) == LXW_NO_ERROR && written;
+    const bool closed = workbook_close(workbook) == LXW_NO_ERROR;
+    // A sheet refused a cell: the camp has more rows than a sheet holds.
+    if (closed && !written) errno = EFBIG;
+    return closed && written;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 namespace {
 
-const char* const kSheetName = kSummarySheetName;
 const int kHighestHappyNumber = 8;
 const char* const kChoiceNames[] = {"1st choice", "2nd choice", "3rd choice",
                                     "4th choice", "5th choice"};
@@ -117,10 +116,10 @@ lxw_chart* tableChart(lxw_workbook* workbook, uint8_t type, const char* title,
     chart_title_set_name(chart, title);
     for (lxw_col_t column = range.from; column <= range.to; ++column) {
         lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
-        chart_series_set_categories(series, kSheetName, range.first, range.categoryColumn,
+        chart_series_set_categories(series, kSummarySheetName, range.first, range.categoryColumn,
                                     range.last, range.categoryColumn);
-        chart_series_set_values(series, kSheetName, range.first, column, range.last, column);
-        chart_series_set_name_range(series, kSheetName, range.titleRow, column);
+        chart_series_set_values(series, kSummarySheetName, range.first, column, range.last, column);
+        chart_series_set_name_range(series, kSummarySheetName, range.titleRow, column);
     }
     if (range.from == range.to) chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
     return chart;
