@@ -104,7 +104,10 @@ void SheetTextBuilder::addRow(const SheetRow& row, std::int64_t repeat, std::int
     }
     const auto padding = static_cast<std::size_t>(
         std::max<std::int64_t>(0, static_cast<std::int64_t>(rowWidth_) - row.cells()));
-    const std::uint64_t lineBytes = row.text().size() + padding + 1;
+    // A line named in a list of lines costs its entry there too.
+    const std::uint64_t listed =
+        sizeof(std::int64_t) * (std::uint64_t{row.hadComma()} + row.hadLineBreak());
+    const std::uint64_t lineBytes = row.text().size() + padding + 1 + listed;
     if (!fits(static_cast<std::uint64_t>(emptyRowsPending_) +
               lineBytes * static_cast<std::uint64_t>(repeat))) {
         return;

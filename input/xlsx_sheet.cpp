@@ -133,6 +133,7 @@ public:
         text_.end(name);
         if (named(name, "si")) {
             strings.push_back(text_.text());
+            held_ += sizeof(std::string) + text_.text().size();
             text_.clear();
             inItem_ = false;
         }
@@ -140,10 +141,14 @@ public:
     void characters(std::string_view text) override {
         if (inItem_) text_.characters(text);
     }
+    // Each string, even an empty one, costs far more memory than its few
+    // bytes of XML: a small file of empty items must not take gigabytes.
+    bool failed() const override { return held_ > SheetTextBuilder::kTextLimit; }
 
 private:
     RichText text_;
     bool inItem_ = false;
+    std::size_t held_ = 0;
 };
 
 // "B7" names column 2; a reference that is not one gives 0. Sheets have at
