@@ -59,10 +59,9 @@ bool looksLikeUtf16(std::string_view header) {
 }
 
 // Locales that write the decimal comma save "CSV" with semicolons. A
-// header without commas may still just be one title ("Tracks; morning
-// session"): the second line's commas tell.
+// header without commas (the only kind asked) may still just be one title
+// ("Tracks; morning session"): the second line's commas tell.
 const char* foreignSeparator(std::string_view header, std::string_view secondLine) {
-    if (header.find(',') != std::string_view::npos) return nullptr;
     if (secondLine.find(',') != std::string_view::npos) return nullptr;
     if (header.find(';') != std::string_view::npos) return "semicolons";
     if (header.find('\t') != std::string_view::npos) return "tabs";

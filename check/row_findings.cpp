@@ -63,7 +63,7 @@ std::optional<std::string> cellFinding(const GridShape& grid, const LineContext&
 }
 
 bool hasNoName(std::string_view line) {
-    return line.substr(0, line.find(',')).find_first_not_of(' ') == std::string_view::npos;
+    return nameCellOf(line).find_first_not_of(' ') == std::string_view::npos;
 }
 
 }  // namespace

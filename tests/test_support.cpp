@@ -95,6 +95,9 @@ void RunStateTest::resetRunState() {
     state.terminalOutput.clear();
     takeReport();
     state.useBestAssignment = false;
+    state.stopSearch = false;
+    state.unreadGrids.clear();
+    state.unwrittenOutput.reset();
 }
 
 std::string RunStateTest::takeReport() {
