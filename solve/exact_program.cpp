@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -51,21 +52,48 @@ void prepareSearch(CbcModel& model, const SearchGuard& guard) {
     model.passInEventHandler(&guard);
 }
 
+void settle(long long bound, long long best, ExactResult& result) {
+    result.provenOptimal = bound >= best;
+    result.bound = std::min(bound, best);
+}
+
+// The weighted score of the assignment the columns hold, or none when
+// they hold no allowed assignment.
+std::optional<long long> scoreOfColumns(const Program& p, const CampOptions& camp,
+                                        const double* values, Assignment& found) {
+    if (!values) return std::nullopt;
+    found = assignmentOf(p, camp, values);
+    if (!isAllowed(camp, found)) return std::nullopt;
+    return weighted(camp, scoreOf(camp, found));
+}
+
 // CBC may keep the seed as its best solution when the root already yields
 // a better one, so the root's solution is weighed too, by our own score.
 void keepBestFound(const Program& p, const CampOptions& camp, CbcModel& model, ExactResult& result,
                    long long& best) {
     const double* candidates[] = {model.bestSolution(), model.solver()->getColSolution()};
     for (const double* values : candidates) {
-        if (!values) continue;
-        Assignment found = assignmentOf(p, camp, values);
-        if (!isAllowed(camp, found)) continue;
-        long long score = weighted(camp, scoreOf(camp, found));
-        if (score < best) {
+        Assignment found;
+        std::optional<long long> score = scoreOfColumns(p, camp, values, found);
+        if (score && *score < best) {
             result.assignment = found;
-            best = score;
+            best = *score;
         }
     }
+}
+
+// The first LP of a camp's program is often whole already: its solution is
+// then an assignment, and one that reaches the proven bound is the best
+// there is, with no search to run.
+bool firstLpReachesBound(const Program& p, const CampOptions& camp,
+                         const OsiClpSolverInterface& solver, long long bound,
+                         ExactResult& result) {
+    Assignment found;
+    std::optional<long long> score = scoreOfColumns(p, camp, solver.getColSolution(), found);
+    if (!score || *score > bound) return false;
+    result.assignment = found;
+    settle(bound, *score, result);
+    return true;
 }
 
 // CBC's proof counts only when its search ran as meant: finished (the
@@ -95,11 +123,6 @@ long long provenBound(const Program& p, double objective, long long bound) {
     return std::max(bound, static_cast<long long>(std::ceil(proved - slack)));
 }
 
-void settle(long long bound, long long best, ExactResult& result) {
-    result.provenOptimal = bound >= best;
-    result.bound = std::min(bound, best);
-}
-
 // The program as CLP holds it, with yes-or-no columns.
 void loadProgram(const Program& p, OsiClpSolverInterface& solver) {
     CoinPackedMatrix rows(false, p.entryRow.data(), p.entryColumn.data(), p.entryFactor.data(),
@@ -114,12 +137,21 @@ void loadProgram(const Program& p, OsiClpSolverInterface& solver) {
 
 // A large camp's LPs are highly degenerate (every camper's choices tie on
 // their bounds) and the plain dual simplex stalls on them; perturbed, it
-// does not (measured: faster than the primal as well). The perturbation
+// does not (measured: faster than the primal as well). Its tens of
+// thousands of cheap pivots also run faster refactorized every thousand
+// instead of every 200, and presolving it costs more than it saves
+// (measured together: a third less time at 10,000 campers). These settings
 // and the guard stay with the solver, and so with every copy CBC makes.
+constexpr int kLargeCampRefactorization = 1000;
+
 bool solveFirstLp(OsiClpSolverInterface& solver, bool large, WorkMeter& meter) {
     LpGuard guard(meter);
     solver.getModelPtr()->passInEventHandler(&guard);
-    if (large) solver.getModelPtr()->setPerturbation(50);
+    if (large) {
+        solver.getModelPtr()->setPerturbation(50);
+        solver.getModelPtr()->setFactorizationFrequency(kLargeCampRefactorization);
+        solver.setHintParam(OsiDoPresolveInInitial, false, OsiHintDo);
+    }
     solver.initialSolve();
     return solver.isProvenOptimal() && !meter.spent();
 }
@@ -138,6 +170,7 @@ ExactResult solveWithCbc(const CampOptions& camp, const Assignment& seed, long l
         return result;
     }
     long long bound = provenBound(p, solver.getObjValue(), knownBound);
+    if (bound < best && firstLpReachesBound(p, camp, solver, bound, result)) return result;
     if (bound >= best || p.integers.empty() || meter.spent()) {
         settle(bound, best, result);
         return result;

@@ -32,10 +32,17 @@ protected:
     }
 };
 
-// 200 campers, bounds within one of the planted head counts: the flows
-// stop one point above their bound, and CBC's root finds an assignment a
-// point above the optimum before the optimum itself.
+// 300 campers, bounds within one of the planted head counts: the flows
+// stop one point above their bound, the first LP holds no better
+// assignment, and CBC's root meets another assignment a point above the
+// optimum before the optimum itself.
 GeneratedCampShape rootCamp() {
+    return {/*campers*/ 300, /*tracksPerSlot*/ 30, /*slotOnlyTracks*/ 15, /*slack*/ 1, /*seed*/ 7};
+}
+
+// 200 campers like the above, but whose first LP is whole: the optimum
+// at the flows' bound, a point below the flows' assignment.
+GeneratedCampShape wholeFirstLpCamp() {
     return {/*campers*/ 200, /*tracksPerSlot*/ 20, /*slotOnlyTracks*/ 10, /*slack*/ 1, /*seed*/ 3};
 }
 
@@ -45,7 +52,7 @@ TEST_F(ExactProgram, CampsThatMakeCbcWorkEndOnTheOptimumAndProveIt) {
         GeneratedCampShape shape;
         long long flowsHappy, flowsBound, optimum;
     } cases[] = {
-        {"root heuristics", rootCamp(), 358, 357, 357},
+        {"root heuristics", rootCamp(), 517, 516, 516},
         {"branching", branchingCamp(), 1818, 1792, 1814},
     };
     for (const Case& c : cases) {
@@ -98,22 +105,38 @@ TEST_F(ExactProgram, SpentBudgetKeepsTheBestFoundWithAnHonestBound) {
     }
 }
 
-TEST_F(ExactProgram, RootWithoutSearchNodesLeavesItsPointUnproven) {
-    CampOptions camp = build(rootCamp());
-    CampSolution flows = solveByFlows(camp);
-    SolveControl control;
-    control.budget.searchNodes = 0;
+TEST_F(ExactProgram, WithoutSearchNodesOnlyAWholeFirstLpProvesTheOptimum) {
+    struct Case {
+        const char* what;
+        GeneratedCampShape shape;
+        long long happy, bound;
+        bool proven;
+        const char* summary;
+    } cases[] = {
+        {"root heuristics", rootCamp(), 517, 516, false,
+         "\xE2\x80\xA2 Best total Happy Number found: 517, not proven optimal (gap 1).\n"},
+        {"whole first LP", wholeFirstLpCamp(), 357, 357, true,
+         "\xE2\x80\xA2 Best total Happy Number: 357, proven optimal.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CampOptions camp = build(c.shape);
+        CampSolution flows = solveByFlows(camp);
+        ASSERT_FALSE(flows.provenOptimal);
+        SolveControl control;
+        control.budget.searchNodes = 0;
 
-    ExactResult exact = solveExactly(camp, flows.assignment, flows.bound, control);
+        ExactResult exact = solveExactly(camp, flows.assignment, flows.bound, control);
 
-    // One point between the best found and the bound is no proof.
-    EXPECT_EQ(scoreOf(camp, exact.assignment).happy, 358);
-    EXPECT_EQ(exact.bound, 357);
-    EXPECT_FALSE(exact.provenOptimal);
-    CampSolution solution{exact.assignment, scoreOf(camp, exact.assignment), false, exact.bound,
-                          true};
-    EXPECT_EQ(solutionSummary(camp, solution),
-              "\xE2\x80\xA2 Best total Happy Number found: 358, not proven optimal (gap 1).\n");
+        EXPECT_TRUE(isAllowed(camp, exact.assignment));
+        EXPECT_EQ(scoreOf(camp, exact.assignment).happy, c.happy);
+        EXPECT_EQ(exact.bound, c.bound);
+        EXPECT_EQ(exact.provenOptimal, c.proven);
+        CampSolution solution{exact.assignment, scoreOf(camp, exact.assignment),
+                              exact.provenOptimal, exact.bound, true};
+        EXPECT_EQ(solutionSummary(camp, solution), c.summary);
+        tables.releaseTables();
+    }
 }
 
 TEST_F(ExactProgram, StopRequestedBeforeTheSolveKeepsThePairFlowsAssignmentUnproven) {
