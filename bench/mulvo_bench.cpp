@@ -21,16 +21,14 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "camp_generator.h"
 #include "camp_results.h"
 #include "workbook_bench.h"
 #include "program_export.h"
+#include "spawned_process.h"
 #include "engine.h"
 #include "workbook_writer.h"
 
@@ -145,7 +143,7 @@ void runCamp(benchmark::State& state, std::size_t campIndex, Method method) {
             break;
         }
         double check = since(start);
-        bool exportNow = !exportFolder.empty() && !figures[campIndex].cbc.exported;
+        bool exportNow = !exportFolder.empty() && !figures[campIndex].cbc.tried;
         if (method == Method::CheckOnly && exportNow) {
             figures[campIndex].cbc =
                 exportAndTimeCbc(run.tables, exportFolder, campName(campIndex));
@@ -209,27 +207,11 @@ CampFiles writeBenchCamp(const BenchCamp& camp, std::size_t index) {
 // its own. The system counts the spawning process's own peak in it, so it
 // is measured before any camp has been checked here.
 long peakCheckKilobytes(const CampFiles& files) {
-    const std::string report = tempFolder + "/report.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, report.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    std::vector<std::string> args = {MULVO_SORT_BIN, "--track-a", files.trackA, "--track-b",
-                                     files.trackB, "--participants", files.participants};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    int spawned = posix_spawn(&child, MULVO_SORT_BIN, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    struct rusage usage;
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return -1;
-    }
-    return usage.ru_maxrss;
+    rusage usage;
+    bool ran = runToCompletion({MULVO_SORT_BIN, "--track-a", files.trackA, "--track-b",
+                                files.trackB, "--participants", files.participants},
+                               tempFolder + "/report.txt", &usage);
+    return ran ? usage.ru_maxrss : -1;
 }
 
 std::vector<std::pair<std::size_t, long>> peaks;  // camp index, kilobytes

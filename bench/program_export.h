@@ -9,6 +9,7 @@
 // LP file, solved again by the `cbc` command on its own, so the solver's
 // figures can be set beside CBC's.
 struct CbcFigures {
+    bool tried = false;     // made once per camp, whatever came of it
     bool exported = false;  // false: the flows proved the camp, no program
     bool solved = false;    // cbc ran and reported an objective
     double seconds = 0;     // the whole cbc process
