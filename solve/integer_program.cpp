@@ -115,7 +115,8 @@ long long forcedUnmet(const CampOptions& camp) {
     return unmet;
 }
 
-
+// Each entry's minimum and maximum as one row on its head count, where
+// either can bind.
 void addHardTrackRows(const CampOptions& camp, bool slotA, Program& p) {
     const std::vector<TrackGroup>& groups = slotA ? camp.groupsA : camp.groupsB;
     std::vector<std::vector<int>> members =
@@ -134,21 +135,22 @@ void addHardTrackRows(const CampOptions& camp, bool slotA, Program& p) {
 // the best one does too: every other slot holds a track and every track
 // keeps its bounds, so the ranks alone are the costs. Its first LP bounds
 // the Happy Number directly, with no large weight to add back and round.
-Program hardProgram(const CampOptions& camp) {
+Program hardProgram(const CampOptions& camp, long long forced) {
     Program p;
     addCamperColumns(camp, 0, p);
     addCamperRows(p, true);
     addHardTrackRows(camp, true, p);
     addHardTrackRows(camp, false, p);
-    p.constant = static_cast<double>(unmetWeight(camp) * forcedUnmet(camp));
+    p.constant = static_cast<double>(unmetWeight(camp) * forced);
     return p;
 }
 
 }  // namespace
 
 Program buildProgram(const CampOptions& camp, const Assignment& seed, bool demanding) {
-    demanding = demanding && scoreOf(camp, seed).unmet == forcedUnmet(camp);
-    return demanding ? hardProgram(camp) : weightedProgram(camp);
+    const long long forced = forcedUnmet(camp);
+    demanding = demanding && scoreOf(camp, seed).unmet == forced;
+    return demanding ? hardProgram(camp, forced) : weightedProgram(camp);
 }
 
 std::vector<double> columnsOf(const Program& p, const CampOptions& camp, const Assignment& a) {

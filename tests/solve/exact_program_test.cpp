@@ -158,14 +158,15 @@ TEST_F(ExactProgram, StopRequestedBeforeTheSolveKeepsThePairFlowsAssignmentUnpro
 }
 
 TEST_F(ExactProgram, StopRequestedDuringTheSolveEndsItWithTheBestFound) {
-    // Several seconds of work unless stopped.
+    // About half a second of work here unless stopped, most of it the
+    // first LP; the flows take the first tenth.
     CampOptions camp = build({/*campers*/ 3000, /*tracksPerSlot*/ 400, /*slotOnlyTracks*/ 300,
                               /*slack*/ 0, /*seed*/ 4});
     std::atomic<bool> stop{false};
     SolveControl control;
     control.stopRequested = &stop;
     std::thread button([&stop] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         stop = true;
     });
 
