@@ -1,10 +1,13 @@
 #include "output/results_workbook.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <future>
+#include <memory>
 
 #include "model/compare.h"
 #include "output/camper_placement.h"
+#include "output/destination.h"
 #include "output/output_grid_sheet.h"
 #include "output/roster_sheet.h"
 #include "output/summary_sheet.h"
@@ -29,15 +32,23 @@ struct StreamedSheets {
     lxw_worksheet* rostersB;
 };
 
+// The library numbers a style on its first use, in a table the whole
+// workbook shares; numbered here, before the sheets are written side by
+// side, the threads only read them. A style it could not number (out of
+// memory) would be numbered again by every thread at once.
+bool numberStyles(const WorkbookFormats& formats) {
+    for (lxw_format* format : {formats.header, formats.title}) {
+        lxw_format_get_xf_index(format);
+        if (format->xf_index == LXW_PROPERTY_UNSET) return false;
+    }
+    return true;
+}
+
 // The three big sheets each stream their rows to a file of their own and
 // share nothing but the styles, so they are written side by side (a big
-// camp's workbook in two thirds of the time). The library numbers a style
-// on its first use; numbering both here first leaves the threads only
-// reading them.
+// camp's workbook in two thirds of the time).
 bool writeStreamedSheets(const StreamedSheets& sheets, const WorkbookFormats& formats,
                          const CampTables& tables, const SlotPlacements& placements) {
-    lxw_format_get_xf_index(formats.header);
-    lxw_format_get_xf_index(formats.title);
     // Where no thread can be started, the default launch runs the sheet
     // when its result is asked for.
     std::future<bool> grid =
@@ -50,44 +61,75 @@ bool writeStreamedSheets(const StreamedSheets& sheets, const WorkbookFormats& fo
     return grid.get() && written;
 }
 
+// The library never checks its writes to a streamed sheet's file: a disk
+// that filled up would leave the sheet short and the workbook made.
+bool streamedSheetsOnDisk(const StreamedSheets& sheets) {
+    for (lxw_worksheet* sheet : {sheets.grid, sheets.rostersA, sheets.rostersB}) {
+        errno = 0;
+        if (std::fflush(sheet->file) != 0 || std::ferror(sheet->file)) {
+            if (errno == 0) errno = EIO;
+            return false;
+        }
+    }
+    return true;
+}
+
+// False with errno the reason the failure line gives.
 bool writeSheets(lxw_workbook* workbook, const CampTables& tables,
                  const SortFigures& figures) {
     WorkbookFormats formats = makeFormats(workbook);
-    lxw_worksheet* grid = workbook_add_worksheet(workbook, "Output grid");
-    lxw_worksheet* rostersA = workbook_add_worksheet(workbook, "Track A rosters");
-    lxw_worksheet* rostersB = workbook_add_worksheet(workbook, "Track B rosters");
+    StreamedSheets streamed{workbook_add_worksheet(workbook, "Output grid"),
+                            workbook_add_worksheet(workbook, "Track A rosters"),
+                            workbook_add_worksheet(workbook, "Track B rosters")};
     // The small Summary sheet is kept in memory, so that its charts carry
     // their data and category names with them (a streamed sheet's charts
     // would have to be recomputed by whoever opens the file).
     workbook->options.constant_memory = LXW_FALSE;
     lxw_worksheet* summary = workbook_add_worksheet(workbook, kSummarySheetName);
-    if (!grid || !rostersA || !rostersB || !summary || !formats.header || !formats.title) {
+    // A sheet without its file: the system said why.
+    if (!streamed.grid || !streamed.rostersA || !streamed.rostersB || !summary) return false;
+    if (!formats.header || !formats.title || !numberStyles(formats)) {
+        errno = ENOMEM;
         return false;
     }
     SlotPlacements placements{placeCampers(tables, Slot::A), placeCampers(tables, Slot::B)};
-    bool written = writeStreamedSheets({grid, rostersA, rostersB}, formats, tables, placements);
-    return writeSummarySheet(workbook, summary, formats, tables, figures, placements) &&
-           written;
+    if (!writeStreamedSheets(streamed, formats, tables, placements) ||
+        !writeSummarySheet(workbook, summary, formats, tables, figures, placements)) {
+        errno = EFBIG;  // a sheet refused a cell: the camp has more rows than a sheet holds
+        return false;
+    }
+    return streamedSheetsOnDisk(streamed);
 }
+
+// Closing is where the file is made; it also frees the workbook and its
+// sheets' files, so it is closed on every way out, an exception's too.
+struct WorkbookCloser {
+    void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
+};
 
 bool produceWorkbook(const std::string& path, const CampTables& tables,
                      const SortFigures& figures) {
-    // Rows go to disk as they are written instead of piling up in memory: a
-    // big camp's workbook holds millions of cells.
     if (!workbookZipWriterFound()) {
         errno = ENOSYS;  // the reason the failure line gives
         return false;
     }
+    // Rows go to disk as they are written instead of piling up in memory: a
+    // big camp's workbook holds millions of cells. They go beside the
+    // workbook, so a full shared temporary folder cannot cut them short
+    // unseen while the workbook itself has room.
+    std::string scratchFolder = folderOf(path);
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
-    lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);
+    options.tmpdir = scratchFolder.data();
+    std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(workbook_new_opt(path.c_str(), &options));
     if (!workbook) return false;
-    bool written = writeSheets(workbook, tables, figures);
-    // Closing is where the file is made; it also frees the workbook.
-    const bool closed = workbook_close(workbook) == LXW_NO_ERROR;
-    // A sheet refused a cell: the camp has more rows than a sheet holds.
-    if (closed && !written) errno = EFBIG;
-    return closed && written;
+    if (!writeSheets(workbook.get(), tables, figures)) {
+        const int reason = errno;
+        workbook.reset();
+        errno = reason;
+        return false;
+    }
+    return workbook_close(workbook.release()) == LXW_NO_ERROR;
 }
 
 }  // namespace

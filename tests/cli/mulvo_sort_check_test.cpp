@@ -1,5 +1,6 @@
 // Runs the companion as an organiser would and compares its whole output
 // and exit status with the expected files beside each case's grids.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "output/workbook_reader.h"
 #include "test_support.h"
 
 namespace {
@@ -159,6 +161,8 @@ TEST(MulvoSortCheck, ReadOnlyFolderAndFullDiskAreNamedAsTheSystemNamesThem) {
     } cases[] = {
         {dir.path() + "/ro/sorted.csv", "Read-only file system"},
         {dir.path() + "/full/sorted.csv", "No space left on device"},
+        {dir.path() + "/ro/results.xlsx", "Read-only file system"},
+        {dir.path() + "/full/results.xlsx", "No space left on device"},
     };
     for (const Case& c : cases) {
         CompanionRun result = runCompanion(sortArgs(c.destination), prefix);
@@ -166,8 +170,28 @@ TEST(MulvoSortCheck, ReadOnlyFolderAndFullDiskAreNamedAsTheSystemNamesThem) {
             GTEST_SKIP() << "no mount namespace here: " << result.err;
         }
         EXPECT_EQ(result.status, 3) << c.destination;
-        EXPECT_EQ(result.err, "mulvo-sort: cannot write " + c.destination + ": " + c.reason + "\n");
+        // The workbook library says what failed in its own words first.
+        const std::string line = "mulvo-sort: cannot write " + c.destination + ": " + c.reason + "\n";
+        ASSERT_GE(result.err.size(), line.size());
+        EXPECT_EQ(result.err.substr(result.err.size() - line.size()), line);
     }
+
+    // A full shared temporary folder does not cut the workbook's sheets
+    // short while its own folder has room.
+    ASSERT_EQ(runCompanion(sortArgs(dir.path() + "/sorted.csv")).status, 0);
+    const std::string workbook = dir.path() + "/results.xlsx";
+    CompanionRun result = runCompanion(
+        sortArgs(workbook), prefix + "env TMPDIR=" + shellQuoted(dir.path() + "/full") + " ");
+    EXPECT_EQ(result.status, 0) << result.err;
+    Workbook book = readWorkbook(workbook);
+    ASSERT_TRUE(book.read);
+    ASSERT_NE(book.sheet("Output grid"), nullptr);
+    // Every row there, to the last (the fixture's grid is not UTF-8, the
+    // workbook's text is: the last row is plain ASCII).
+    const std::string sheet = book.sheet("Output grid")->joinedRows(13);
+    const std::string grid = readFile(dir.path() + "/sorted.csv");
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), '\n'), std::count(grid.begin(), grid.end(), '\n'));
+    EXPECT_EQ(sheet.substr(sheet.rfind('\n')), grid.substr(grid.rfind('\n')));
 }
 
 // --output /dev/null and --output /dev/stdout, in a mount namespace whose
