@@ -197,10 +197,18 @@ WriteStatus writeInPlace(FileCalls& calls, const std::string& path, const std::s
     return status;
 }
 
-WriteStatus produceInto(FileCalls& calls, TempFile& temp, const FileProducer& produce) {
+// The producer opens the temporary file by its name itself.
+WriteStatus produceAt(TempFile& temp, const FileProducer& produce) {
     temp.closeIfOpen();
     errno = 0;
     if (!produce(temp.path)) return failed("produce", temp.path, errno);
+    return succeeded(temp.path);
+}
+
+// Produced, and open again for what the replacement does to it.
+WriteStatus produceInto(FileCalls& calls, TempFile& temp, const FileProducer& produce) {
+    WriteStatus status = produceAt(temp, produce);
+    if (!status.written) return status;
     temp.fd = calls.open(temp.path, O_WRONLY | O_CLOEXEC, 0);
     if (temp.fd < 0) return failed("write", temp.path, errno);
     return succeeded(temp.path);
@@ -229,7 +237,7 @@ WriteStatus produceThenCopy(FileCalls& calls, const std::string& path,
         // In a folder every user shares, for the owner's eyes only.
         WriteStatus status = createTemp(calls, folder, 0600, temp);
         if (!status.written) return status;
-        status = produceInto(calls, temp, produce);
+        status = produceAt(temp, produce);
         if (!status.written) return status;
         if (!readWhole(temp.path, bytes)) return failed("read back", temp.path, errno);
     }
