@@ -7,6 +7,11 @@
 
 namespace {
 
+// "Line 7 of the track A grid"
+std::string lineOf(std::int64_t lineNumber, const GridShape& grid) {
+    return "Line " + std::to_string(lineNumber) + " of the " + grid.name;
+}
+
 // A spreadsheet quotes a cell that holds a comma; here the comma still
 // splits it, and the quote is left at the start of a cell.
 bool hasQuotedCell(std::string_view line) {
@@ -68,9 +73,6 @@ bool hasNoName(std::string_view line) {
 
 }  // namespace
 
-std::string lineOf(std::int64_t lineNumber, const GridShape& grid) {
-    return "Line " + std::to_string(lineNumber) + " of the " + grid.name;
-}
 
 std::optional<std::string> rowFinding(std::string_view line, const GridShape& grid,
                                       const LineContext& context) {

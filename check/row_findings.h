@@ -26,9 +26,6 @@ struct LineContext {
     bool cellHeldLineBreak = false;   // a workbook cell held a line break
 };
 
-// "Line 7 of the track A grid"
-std::string lineOf(std::int64_t lineNumber, const GridShape& grid);
-
 // The first thing wrong with one row after the header, if any, as its
 // sentence. Empty lines are left to the blank-line check, and rows of bare
 // commas after the last real row are ignored as before.

@@ -2,9 +2,7 @@
 #define MULVO_INPUT_GRID_FILE_KIND_H
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "input/sheet_text.h"
 

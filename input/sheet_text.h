@@ -58,12 +58,12 @@ public:
     // Adds `repeat` copies of the row as the next rows. Rows before
     // `rowNumber` (1-based) that were never added are empty.
     void addRow(const SheetRow& row, std::int64_t repeat = 1, std::int64_t rowNumber = 0);
-    void skipEmptyRows(std::int64_t count);
     std::int64_t nextRowNumber() const { return nextRow_; }
     bool tooLarge() const { return tooLarge_; }
     SheetText finish() &&;
 
 private:
+    void skipEmptyRows(std::int64_t count);
     bool fits(std::uint64_t moreBytes);
 
     std::size_t rowWidth_;

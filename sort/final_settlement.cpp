@@ -17,7 +17,7 @@ int reportSlotCounts(const std::string& letter, const track* tracks, int entries
                      const SlotIndex& slot, std::ostream& window) {
     int outOfBounds = 0;
     for (int t = 1; t <= entries; ++t) {
-        std::string name = tracks[t].name();
+        const std::string& name = tracks[t].name();
         int h = tracks[t].happy();
         window << kBullet << name;
         if (h > 0) {

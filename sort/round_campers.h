@@ -2,11 +2,9 @@
 #define MULVO_SORT_ROUND_CAMPERS_H
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "model/camp_keys.h"
-#include "sort/slot_index.h"
 
 // Choice offsets 0 to 3: the second to fifth choice.
 inline constexpr int kChoiceOffsets = 4;

@@ -31,7 +31,9 @@ zip_int64_t zeros(void* userdata, void* data, zip_uint64_t length, zip_source_cm
         stat->valid |= ZIP_STAT_SIZE;
         return sizeof(zip_stat_t);
     }
-    case ZIP_SOURCE_ERROR: return 2 * sizeof(int);
+    case ZIP_SOURCE_ERROR:  // never fails: no error, no system error
+        std::memset(data, 0, 2 * sizeof(int));
+        return 2 * sizeof(int);
     case ZIP_SOURCE_FREE: return 0;
     case ZIP_SOURCE_SUPPORTS:
         return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
