@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <string>
 
@@ -156,4 +157,20 @@ TEST_F(BusyRunTest, ABestSearchShowsItsProgressAndStopKeepsTheBestFound) {
     EXPECT_EQ(shownProgressDialog(), nullptr);
     EXPECT_TRUE(frame().IsEnabled());
     EXPECT_FALSE(runState().checkSuccess());
+}
+
+// The dialog's clock runs on its own, whatever the search does, and the
+// dialog appears only once the search has taken a moment.
+TEST_F(BusyRunTest, TheProgressDialogShowsItselfAndCountsTheTimeSpent) {
+    std::atomic<bool> stop{false};
+    auto* progress = new SearchProgressDialog(&frame(), stop);
+    EXPECT_FALSE(progress->IsShown());
+    EXPECT_EQ(progress->timeSpentText(), "Time spent: 0:00");
+    pumpEvents(1500);
+    EXPECT_TRUE(progress->IsShown());
+    EXPECT_TRUE(progress->timeSpentText().StartsWith("Time spent: 0:0"))
+        << progress->timeSpentText();
+    EXPECT_NE(progress->timeSpentText(), "Time spent: 0:00");
+    EXPECT_FALSE(stop);
+    progress->Destroy();
 }
