@@ -70,7 +70,8 @@ std::string snapshot(const CampTables& t, const std::stringstream& window) {
 }
 
 // The three grids as bytes in memory, through every reading stage of a
-// check run.
+// check run, their blank ends kept: the check run cuts those off first,
+// and every stage must bear them all the same.
 std::string readGrids(const std::vector<std::string>& bytes) {
     const CampGrids grids = readCampGrids(GridSource::fromBytes(bytes[0]),
                                           GridSource::fromBytes(bytes[1]),
