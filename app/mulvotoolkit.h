@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "engine.h"
+#include "run/engine.h"
 
 // Control identifiers; the event table binds its handlers by these numbers.
 enum {

@@ -93,11 +93,11 @@ void MULVOToolkit::OnSortdataUpdate(wxUpdateUIEvent& event) {
 void MULVOToolkit::OnBestassignmentUpdate(wxUpdateUIEvent& event) {
     if (busy_) return;
     event.Enable(inputGridsChosen(state_) && state_.checkSuccess());
-    event.Check(state_.useBestAssignment);
+    event.Check(state_.useBestAssignment());
 }
 
 void MULVOToolkit::OnBestassignmentClick(wxCommandEvent& event) {
-    state_.useBestAssignment = event.IsChecked();
+    state_.method = event.IsChecked() ? SortMethod::BestTotal : SortMethod::StandardRounds;
 }
 
 void MULVOToolkit::OnCheckdataClick(wxCommandEvent&) {
@@ -109,7 +109,7 @@ void MULVOToolkit::OnCheckdataClick(wxCommandEvent&) {
 // A click that arrives after the run it would sort does nothing.
 void MULVOToolkit::OnSortdataClick(wxCommandEvent&) {
     if (!state_.checkSuccess()) return;
-    const bool search = state_.useBestAssignment;
+    const bool search = state_.useBestAssignment();
     runInBackground([this](const FlushFn& flush, const BellFn& bell) {
         sortRun(state_, flush, bell);
     }, search);

@@ -29,7 +29,7 @@
 #include "workbook_bench.h"
 #include "program_export.h"
 #include "spawned_process.h"
-#include "engine.h"
+#include "run/engine.h"
 #include "workbook_writer.h"
 
 namespace {
@@ -89,7 +89,7 @@ void prepareRun(RunState& run, const CampFiles& files, bool best) {
     run.trackBfile = files.trackB;
     run.participantFile = files.participants;
     run.outputFile = outputPath();
-    run.useBestAssignment = best;
+    run.method = best ? SortMethod::BestTotal : SortMethod::StandardRounds;
 }
 
 std::string campName(std::size_t index) {

@@ -5,11 +5,11 @@
 #include <chrono>
 #include <sstream>
 
-#include "engine.h"
+#include "run/engine.h"
 #include "output/results_workbook.h"
 #include "sort/final_settlement.h"
 #include "sort/sort_rounds.h"
-#include "sort/tallies.h"
+#include "model/tallies.h"
 
 namespace {
 

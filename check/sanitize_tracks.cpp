@@ -1,7 +1,7 @@
 #include "check/sanitize_tracks.h"
 
 #include "check/data_check_sections.h"
-#include "sort/tallies.h"
+#include "model/tallies.h"
 
 int sanitizeTracks(CampTables& tables, std::ostream& window) {
     // Every section runs whatever the earlier ones found, so the organiser

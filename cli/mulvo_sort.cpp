@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine.h"
+#include "run/engine.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ int run(const Options& options) {
     state.trackBfile = options.trackB;
     state.participantFile = options.participants;
     state.outputFile = options.output;
-    state.useBestAssignment = options.best;
+    state.method = options.best ? SortMethod::BestTotal : SortMethod::StandardRounds;
 
     PaneEcho echo(state);
     FlushFn flush = [&echo](bool replace) { echo.flush(replace); };

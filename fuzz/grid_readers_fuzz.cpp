@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "check/grid_diagnostics.h"
-#include "engine.h"
+#include "run/engine.h"
 #include "input/camp_grids.h"
 #include "input/canceled_mark.h"
 #include "input/census.h"
@@ -194,7 +194,7 @@ void runCamp(const std::vector<std::string>& bytes) {
         state.trackAfile = GridSource::fromBytes(bytes[1]);
         state.trackBfile = GridSource::fromBytes(bytes[2]);
         state.outputFile = outputFolder() + "/sorted.csv";
-        state.useBestAssignment = best;
+        state.method = best ? SortMethod::BestTotal : SortMethod::StandardRounds;
         FlushFn flush = [&state](bool replace) { flushReport(state, replace); };
         BellFn bell = [] {};
         CheckOutcome checked = checkRun(state, flush, bell);

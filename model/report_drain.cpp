@@ -1,7 +1,5 @@
 #include "model/report_drain.h"
 
-#include "model/run_state.h"
-
 namespace {
 
 // Windows-1252 for 0x80..0x9F; the five bytes it leaves undefined keep
@@ -106,18 +104,4 @@ std::string drainReport(std::stringstream& window) {
     // A flush of an empty buffer must leave later writes working.
     window.clear();
     return decodeReportText(bytes);
-}
-
-void putInReport(RunState& state, const std::string& text, bool replace) {
-    if (replace) {
-        state.terminalOutput = text;
-    } else {
-        state.terminalOutput += text;
-    }
-}
-
-std::string flushReport(RunState& state, bool replace) {
-    std::string text = drainReport(state.window);
-    putInReport(state, text, replace);
-    return text;
 }

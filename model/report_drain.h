@@ -4,8 +4,6 @@
 #include <sstream>
 #include <string>
 
-struct RunState;
-
 // Takes the report buffer's whole text and turns it into well-formed UTF-8:
 // valid UTF-8 passes through; every other byte stands for its Windows-1252
 // character (Latin-1 for 0x81, 0x8D, 0x8F, 0x90, 0x9D); NUL becomes U+FFFD.
@@ -14,14 +12,5 @@ std::string drainReport(std::stringstream& window);
 
 // Decodes any 8-bit text by the same rule as drainReport.
 std::string decodeReportText(const std::string& bytes);
-
-// Puts flushed text into the pane's text: in place of it (replace true), or
-// after it.
-void putInReport(RunState& state, const std::string& text, bool replace);
-
-// The flush behind the report pane: drains the run's buffer, then replaces
-// its terminalOutput by the text (replace true) or appends it. Returns the
-// text.
-std::string flushReport(RunState& state, bool replace);
 
 #endif

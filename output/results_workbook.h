@@ -5,7 +5,7 @@
 
 #include "output/atomic_file.h"
 #include "model/camp_tables.h"
-#include "sort/sort_figures.h"
+#include "model/sort_figures.h"
 
 // The sort's results as one Excel workbook at destination: "Output grid"
 // (the CSV grid's rows), "Track A rosters" and "Track B rosters" (a printed

@@ -6,7 +6,7 @@
 
 #include "model/camp_tables.h"
 #include "output/atomic_file.h"
-#include "sort/sort_figures.h"
+#include "model/sort_figures.h"
 
 // Writes what a sort run leaves behind at outputFile: the results workbook
 // when its name ends in ".xlsx" (any letter case), the CSV output grid

@@ -16,10 +16,12 @@ bool optionFits(const std::vector<NameOption>& names, int option, bool slotA) {
 
 }  // namespace
 
-long long unmetWeight(const CampOptions& camp) { return 8LL * camp.camperCount() + 1; }
+long long unmetWeight(const CampOptions& camp) {
+    return 2 * camp.costCeiling * camp.camperCount() + 1;
+}
 
 long long weighted(const CampOptions& camp, const Score& score) {
-    return score.unmet * unmetWeight(camp) + score.happy;
+    return score.unmet * unmetWeight(camp) + score.cost;
 }
 
 Score scoreOf(const CampOptions& camp, const Assignment& assignment) {
@@ -35,6 +37,7 @@ Score scoreOf(const CampOptions& camp, const Assignment& assignment) {
                 continue;
             }
             score.happy += names[option].rank;
+            score.cost += names[option].cost;
             if (slot == 0) {
                 ++countsA[names[option].groupA];
             } else {

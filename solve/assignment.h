@@ -16,15 +16,17 @@ struct Assignment {
 };
 
 // What the organiser asked for, in this order: the fewest unmet
-// requirements, then the least total Happy Number.
+// requirements, then the least total cost of the places held. The total
+// Happy Number is what the report shows; for the best total it is the cost.
 struct Score {
     long long unmet = 0;
     long long happy = 0;
+    long long cost = 0;
 };
 
-// Weight of one unmet requirement against Happy Number points: more than
-// the largest total Happy Number (8 per camper), so that a single unmet
-// requirement always outweighs every difference in happiness.
+// Weight of one unmet requirement against the cost of places: more than
+// the largest total cost (two places per camper at the cost ceiling), so
+// that a single unmet requirement always outweighs every other difference.
 long long unmetWeight(const CampOptions& camp);
 
 long long weighted(const CampOptions& camp, const Score& score);

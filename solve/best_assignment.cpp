@@ -7,9 +7,9 @@
 #include "solve/camp_solution.h"
 #include "solve/solution_summary.h"
 
-void findBestAssignment(CampTables& tables, std::ostream& window,
+void findBestAssignment(CampTables& tables, SortMethod method, std::ostream& window,
                         const std::atomic<bool>* stopRequested) {
-    CampOptions camp = extractCampOptions(tables);
+    CampOptions camp = extractCampOptions(tables, method);
     SolveControl control;
     control.stopRequested = stopRequested;
     CampSolution solution = solveCamp(camp, control);

@@ -19,9 +19,12 @@ void groupTracks(const track* tracks, const TrackIndex& index, std::vector<Track
     }
 }
 
+// The best total counts every place by its rank, as the Happy Number does.
+long long costOfRank(SortMethod, int rank) { return rank; }
+
 // A choice's Track A key tells names apart: equal keys meet under
 // caseInsCompare.
-std::vector<NameOption> nameOptionsOf(const CampKeys& keys, int entry) {
+std::vector<NameOption> nameOptionsOf(const CampKeys& keys, int entry, SortMethod method) {
     const CamperKeys& names = keys.camperAt(entry);
     std::vector<NameOption> options;
     for (int rank = 0; rank < camper::kChoices; ++rank) {
@@ -36,7 +39,9 @@ std::vector<NameOption> nameOptionsOf(const CampKeys& keys, int entry) {
         int keyB = names.choice[kSlotB][rank];
         int groupA = keys.isTrackName(kSlotA, keyA) ? keyA : -1;
         int groupB = keys.isTrackName(kSlotB, keyB) ? keyB : -1;
-        if (groupA >= 0 || groupB >= 0) options.push_back({rank, groupA, groupB});
+        if (groupA >= 0 || groupB >= 0) {
+            options.push_back({rank, costOfRank(method, rank), groupA, groupB});
+        }
     }
     return options;
 }
@@ -51,7 +56,7 @@ long long TrackGroup::unmetAt(long long count) const {
     return unmet;
 }
 
-CampOptions extractCampOptions(const CampTables& tables) {
+CampOptions extractCampOptions(const CampTables& tables, SortMethod method) {
     CampOptions camp;
     const track* trackAs = tables.trackAs.get();
     std::unique_ptr<CampKeys> built;
@@ -68,7 +73,7 @@ CampOptions extractCampOptions(const CampTables& tables) {
     }
     camp.campers.reserve(static_cast<std::size_t>(std::max(0, tables.numberOfCampers)));
     for (int i = 1; i <= tables.numberOfCampers; ++i) {
-        camp.campers.push_back(nameOptionsOf(keys, i));
+        camp.campers.push_back(nameOptionsOf(keys, i, method));
     }
     return camp;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/camp_tables.h"
+#include "model/sort_method.h"
 
 // The bounds of one open track entry.
 struct TrackBounds {
@@ -27,6 +28,7 @@ struct TrackGroup {
 // camper's own spelling is its choice at position rank + 1.
 struct NameOption {
     int rank;              // its first position: 0 for choice 1 up to 4
+    long long cost;        // what holding it costs, the only figure the solvers read
     int groupA;            // the Track A group of that name, or -1
     int groupB;            // the Track B group of that name, or -1
 };
@@ -40,12 +42,18 @@ struct CampOptions {
     // For each camper (index 0 holds camper 1), its distinct chosen names
     // that an open track of either slot bears, best rank first.
     std::vector<std::vector<NameOption>> campers;
+    // No option costs more than this, whatever the camp: the weight of an
+    // unmet requirement is worked out from it, so it must not follow the
+    // options a camp happens to have.
+    long long costCeiling = camper::kChoices - 1;
 
     int camperCount() const { return static_cast<int>(campers.size()); }
 };
 
 // Reads the camper table and both open track tables. Names meet under
-// caseInsCompare; "blank" in any letter case is no option.
-CampOptions extractCampOptions(const CampTables& tables);
+// caseInsCompare; "blank" in any letter case is no option. Each option's
+// cost is worked out here, from the method, and nowhere else.
+CampOptions extractCampOptions(const CampTables& tables,
+                               SortMethod method = SortMethod::BestTotal);
 
 #endif

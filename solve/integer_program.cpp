@@ -6,13 +6,13 @@ namespace {
 
 constexpr double kUnbounded = 1e30;
 
-// One yes-or-no column per camper, name and slot, costing its rank less
+// One yes-or-no column per camper, name and slot, costing its cost less
 // `saving` (what filling a slot saves in the weighted program).
 void addCamperColumns(const CampOptions& camp, long long saving, Program& p) {
     for (const std::vector<NameOption>& names : camp.campers) {
         std::vector<int> inA, inB;
         for (const NameOption& name : names) {
-            double cost = name.rank - static_cast<double>(saving);
+            double cost = static_cast<double>(name.cost - saving);
             inA.push_back(name.groupA < 0 ? -1 : p.addColumn(0, 1, cost));
             inB.push_back(name.groupB < 0 ? -1 : p.addColumn(0, 1, cost));
         }
@@ -133,8 +133,8 @@ void addHardTrackRows(const CampOptions& camp, bool slotA, Program& p) {
 
 // Where an assignment leaves no more unmet than the campers' choices force,
 // the best one does too: every other slot holds a track and every track
-// keeps its bounds, so the ranks alone are the costs. Its first LP bounds
-// the Happy Number directly, with no large weight to add back and round.
+// keeps its bounds, so the places' own costs are all there is. Its first LP
+// bounds their total directly, with no large weight to add back and round.
 Program hardProgram(const CampOptions& camp, long long forced) {
     Program p;
     addCamperColumns(camp, 0, p);

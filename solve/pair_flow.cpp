@@ -31,7 +31,7 @@ int slotOnlyParent(MinCostFlow& flow, int camperNode, const std::vector<NameOpti
 }
 
 // A camper's two units: one arc to each of its names, costing the name's
-// rank, and one arc for the slots left without a track. The name arcs are
+// cost, and one arc for the slots left without a track. The name arcs are
 // added one after another, in the order of the names; returns the first.
 int addCamper(MinCostFlow& flow, const std::vector<NameOption>& options, const NameNodes& names,
               const std::vector<int>& nameNode, int sink, long long weight) {
@@ -44,7 +44,7 @@ int addCamper(MinCostFlow& flow, const std::vector<NameOption>& options, const N
         int from = kind == NameKind::TrackAOnly   ? parentA
                    : kind == NameKind::TrackBOnly ? parentB
                                                   : camperNode;
-        int arc = flow.addArc(from, nameNode[names.indexOf(name)], 1, name.rank);
+        int arc = flow.addArc(from, nameNode[names.indexOf(name)], 1, name.cost);
         if (firstArc < 0) firstArc = arc;
     }
     flow.addArc(camperNode, sink, 2, weight);
@@ -61,7 +61,7 @@ NamePair pairOf(const MinCostFlow& flow, int firstArc, std::size_t names) {
 }
 
 // The flow over the unsettled campers; the settled ones' units enter the
-// network at their names. Its cost counts the unsettled campers' ranks and
+// network at their names. Its cost counts the unsettled campers' places and
 // every name's weighted unmet above what it has at no campers.
 struct PairNetwork {
     std::vector<NamePair> pairs;  // of each unsettled camper, in camper order
@@ -109,7 +109,7 @@ long long unmetAtNoCampers(const NameNodes& names) {
 }
 
 // The whole answer from one network: its unsettled campers' pairs in their
-// places, the settled ones' first-choice pairs and ranks.
+// places, the settled ones' first-choice pairs and their costs.
 PairFlow assemble(const CampOptions& camp, const NameNodes& names, const PairNetwork& network,
                   const std::vector<char>& settled, const std::vector<NamePair>& firstPairs,
                   long long weight, int networksSolved) {
@@ -125,7 +125,7 @@ PairFlow assemble(const CampOptions& camp, const NameNodes& names, const PairNet
         }
         result.pairs[i] = firstPairs[i];
         const auto& options = camp.campers[i];
-        result.bound += options[firstPairs[i].first].rank + options[firstPairs[i].second].rank;
+        result.bound += options[firstPairs[i].first].cost + options[firstPairs[i].second].cost;
     }
     return result;
 }

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 bool firstChoicePair(const std::vector<NameOption>& options, NamePair& pair) {
-    // Options come best rank first. Some cheapest pair holds the best name:
-    // a pair without it can trade one of its names for it and still fit.
+    // Options come best rank first, and no later one costs less. Some
+    // cheapest pair holds the best name: a pair without it can trade one of
+    // its names for it and still fit.
     for (int second = 1; second < static_cast<int>(options.size()); ++second) {
         if (!fitTwoSlots(options[0], options[second])) continue;
         pair = {0, second};
@@ -19,7 +20,7 @@ bool isCheapestPair(const std::vector<NameOption>& options, const NamePair& pair
     auto costOf = [&](int option) {
         if (option == kNoTrack) return unplaced;
         const NameOption& name = options[option];
-        return name.rank - prices.ofName[names.indexOf(name)];
+        return name.cost - prices.ofName[names.indexOf(name)];
     };
     const long long held = costOf(pair.first) + costOf(pair.second);
     long long cheapest = 2 * unplaced;

@@ -8,7 +8,7 @@
 
 // What the pair flow's optimum charges for a unit at each name node and for
 // a unit left without a track: its dual. A camper's name j then costs
-// rank_j - ofName[node of j], and a slot left without a track costs
+// cost_j - ofName[node of j], and a slot left without a track costs
 // unmetWeight - unplaced.
 struct PairPrices {
     std::vector<long long> ofName;

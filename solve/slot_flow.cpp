@@ -37,7 +37,7 @@ Assignment reassignSlot(const CampOptions& camp, const Assignment& current, bool
             const NameOption& name = camp.campers[i][j];
             if (groupIn(name, slotA) < 0 || j == other[i]) continue;
             arcs[i].emplace_back(
-                j, flow.addArc(camperNode, groupNode[groupIn(name, slotA)], 1, name.rank));
+                j, flow.addArc(camperNode, groupNode[groupIn(name, slotA)], 1, name.cost));
         }
         flow.addArc(camperNode, sink, 1, weight);  // left without a track
     }

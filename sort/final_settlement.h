@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "model/camp_tables.h"
-#include "sort/sort_figures.h"
+#include "model/sort_figures.h"
 
 // Reports the final counts, the remaining problems and the average Happy
 // Number of the assignment reached, and returns the report's figures.

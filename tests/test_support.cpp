@@ -94,7 +94,7 @@ void RunStateTest::resetRunState() {
     state.outputFile.clear();
     state.terminalOutput.clear();
     takeReport();
-    state.useBestAssignment = false;
+    state.method = SortMethod::StandardRounds;
     state.stopSearch = false;
     state.unreadGrids.clear();
     state.unwrittenOutput.reset();

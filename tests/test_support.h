@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine.h"
+#include "run/engine.h"
 
 // A folder of its own for each test, removed afterwards.
 class TempDir {

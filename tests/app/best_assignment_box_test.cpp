@@ -12,18 +12,18 @@ bool boxChecked(wxWindow* box) { return wxDynamicCast(box, wxCheckBox)->GetValue
 
 }  // namespace
 
-TEST_F(BestAssignmentBoxTest, SetsTheRunStateFlagAndShowsIt) {
+TEST_F(BestAssignmentBoxTest, SetsTheRunStatesMethodAndShowsIt) {
     chooseCamp("participants.csv");
     click(ID_CHECKDATA);
     idle();
     ASSERT_TRUE(enabled(ID_BESTASSIGNMENT));
 
     setBestAssignment(true);
-    EXPECT_TRUE(runState().useBestAssignment);
+    EXPECT_EQ(runState().method, SortMethod::BestTotal);
     setBestAssignment(false);
-    EXPECT_FALSE(runState().useBestAssignment);
+    EXPECT_EQ(runState().method, SortMethod::StandardRounds);
 
-    runState().useBestAssignment = true;  // e.g. left from the previous sort
+    runState().method = SortMethod::BestTotal;  // e.g. left from the previous sort
     idle();
     EXPECT_TRUE(boxChecked(control(ID_BESTASSIGNMENT)));
 }

@@ -1,6 +1,6 @@
 #include "model/report_drain.h"
 
-#include "model/run_state.h"
+#include "run/run_state.h"
 #include "test_support.h"
 
 namespace {
@@ -41,29 +41,6 @@ TEST_F(ReportDrain, TakesTheWholeBufferPastANulAndLeavesItEmpty) {
     EXPECT_EQ(drainReport(window), "before\xEF\xBF\xBD" "after \xC3\xA9");
     EXPECT_EQ(window.str(), "");
     EXPECT_TRUE(window.good());
-}
-
-TEST_F(ReportDrain, FlushReplacesOrAppendsThePaneText) {
-    window << "first";
-    EXPECT_EQ(flushReport(state, false), "first");
-    window << " second";
-    flushReport(state, false);
-    EXPECT_EQ(state.terminalOutput, "first second");
-    window << "new";
-    EXPECT_EQ(flushReport(state, true), "new");
-    EXPECT_EQ(state.terminalOutput, "new");
-    EXPECT_EQ(flushReport(state, true), "");  // the check run's first flush clears the pane
-    EXPECT_EQ(state.terminalOutput, "");
-}
-
-TEST_F(ReportDrain, EmptyBufferInAppendModeChangesNothingAndStaysUsable) {
-    state.terminalOutput = "kept";
-    EXPECT_EQ(flushReport(state, false), "");
-    EXPECT_EQ(state.terminalOutput, "kept");
-    EXPECT_TRUE(window.good());
-    window << "later " << 42;
-    EXPECT_EQ(flushReport(state, false), "later 42");
-    EXPECT_EQ(state.terminalOutput, "keptlater 42");
 }
 
 TEST_F(ReportDrain, ClearsFlagsLeftSetByAReadOfTheBuffer) {

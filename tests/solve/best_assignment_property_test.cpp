@@ -146,7 +146,7 @@ TEST_F(BestAssignmentProperty, MatchesExhaustiveSearchOnTinyCamps) {
             EXPECT_EQ((RawScore{exactScore.unmet, exactScore.happy}), best);
         }
         (solveCamp(options).usedExactProgram ? provenByProgram : provenByFlows) += 1;
-        findBestAssignment(tables, window);
+        findBestAssignment(tables, SortMethod::BestTotal, window);
         EXPECT_EQ(assignmentFaults(tables), "");
         EXPECT_EQ(rawScore(tables), best);
         EXPECT_EQ(takeReport(), expectedSummary(best));

@@ -5,7 +5,7 @@
 
 #include "camp_generator.h"
 #include "camp_tables.h"
-#include "engine.h"
+#include "run/engine.h"
 #include "model/camp_keys.h"
 #include "model/report_drain.h"
 #include "raw_judge.h"
@@ -27,7 +27,7 @@ CamperRow wanting(const char* name, const char* c1, const char* c2, const char* 
 
 class BestAssignment : public RunStateTest {
 protected:
-    void solve() { findBestAssignment(tables, window); }
+    void solve() { findBestAssignment(tables, SortMethod::BestTotal, window); }
     RawScore score() { return rawScore(tables); }
     std::string faults() { return assignmentFaults(tables); }
 

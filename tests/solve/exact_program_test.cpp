@@ -151,7 +151,7 @@ TEST_F(ExactProgram, StopRequestedBeforeTheSolveKeepsThePairFlowsAssignmentUnpro
     EXPECT_FALSE(solution.provenOptimal);
     EXPECT_FALSE(solution.usedExactProgram);
     EXPECT_EQ(solution.score.unmet, 44);
-    findBestAssignment(tables, window, &stop);
+    findBestAssignment(tables, SortMethod::BestTotal, window, &stop);
     EXPECT_EQ(takeReport(),
               "\xE2\x80\xA2 The best assignment found leaves 44 unmet, not proven the fewest "
               "possible (gap 44).\n");

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "camp_tables.h"
-#include "sort/tallies.h"
+#include "model/tallies.h"
 #include "test_support.h"
 
 namespace {

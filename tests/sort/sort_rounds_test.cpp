@@ -1,7 +1,7 @@
 #include "sort/sort_rounds.h"
 
 #include "camp_tables.h"
-#include "sort/tallies.h"
+#include "model/tallies.h"
 #include "test_support.h"
 
 namespace {

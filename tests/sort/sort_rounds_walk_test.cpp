@@ -13,8 +13,8 @@
 #include "model/camp_keys.h"
 #include "model/compare.h"
 #include "sort/sort_rounds.h"
-#include "reference_tallies.h"
-#include "sort/tallies.h"
+#include "model/reference_tallies.h"
+#include "model/tallies.h"
 #include "test_support.h"
 
 namespace {

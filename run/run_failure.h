@@ -1,6 +1,8 @@
-#ifndef MULVO_MODEL_RUN_FAILURE_H
-#define MULVO_MODEL_RUN_FAILURE_H
+#ifndef MULVO_RUN_RUN_FAILURE_H
+#define MULVO_RUN_RUN_FAILURE_H
 
+#include <functional>
+#include <ostream>
 #include <string>
 
 // What ends a run that a stage could not finish: memory ran out (grids far
@@ -11,7 +13,8 @@ struct RunFailure {
     std::string reason;    // the same, short, for "cannot write PATH: REASON"
 };
 
-// Call inside a catch block: describes the exception being handled.
-RunFailure describeCurrentException();
+// Call inside a catch block: closes the report with the sentence that says
+// why the run stopped and rings the bell; returns the failure.
+RunFailure reportRunFailure(std::ostream& window, const std::function<void()>& bell);
 
 #endif

@@ -8,7 +8,7 @@
 
 #include "allocation_trap.h"
 #include "camp_tables.h"
-#include "engine.h"
+#include "run/engine.h"
 #include "model/report_drain.h"
 #include "output/workbook_reader.h"
 #include "test_support.h"

@@ -1,5 +1,5 @@
-#ifndef MULVO_SORT_SORT_FIGURES_H
-#define MULVO_SORT_SORT_FIGURES_H
+#ifndef MULVO_MODEL_SORT_FIGURES_H
+#define MULVO_MODEL_SORT_FIGURES_H
 
 #include <string>
 

@@ -1,16 +1,16 @@
-#include "engine.h"
+#include "run/engine.h"
 
 #include <string>
 #include <vector>
 
 #include "model/report_marks.h"
-#include "model/run_failure.h"
+#include "run/run_failure.h"
 #include "output/same_file.h"
 #include "output/sort_output.h"
 #include "solve/best_assignment.h"
 #include "sort/final_settlement.h"
 #include "sort/sort_rounds.h"
-#include "sort/tallies.h"
+#include "model/tallies.h"
 
 namespace {
 
@@ -30,11 +30,11 @@ void sortRounds(CampTables& tables, std::ostream& window, const FlushFn& flush) 
     sortTrackB(tables);
 }
 
-void bestAssignment(CampTables& tables, std::ostream& window, const FlushFn& flush,
-                    const std::atomic<bool>& stopSearch) {
+void bestAssignment(CampTables& tables, SortMethod method, std::ostream& window,
+                    const FlushFn& flush, const std::atomic<bool>& stopSearch) {
     window << "Finding the best assignment ...\n";
     flush(false);
-    findBestAssignment(tables, window, &stopSearch);
+    findBestAssignment(tables, method, window, &stopSearch);
 }
 
 std::vector<std::string> inputPathsOf(const RunState& state) {
@@ -62,10 +62,13 @@ SortOutcome sortAndWrite(CampTables& tables, RunState& state, const FlushFn& flu
     tracksUpdate(tables);
     window << "\n\nLet the sorting begin! ...\n";
     window << kSectionSeparator;
-    if (state.useBestAssignment) {
-        bestAssignment(tables, window, flush, state.stopSearch);
-    } else {
+    switch (state.method) {
+    case SortMethod::StandardRounds:
         sortRounds(tables, window, flush);
+        break;
+    case SortMethod::BestTotal:
+        bestAssignment(tables, state.method, window, flush, state.stopSearch);
+        break;
     }
     window << "Done sorting.\n\n";
     flush(false);
@@ -98,12 +101,9 @@ SortOutcome sortRun(RunState& state, const FlushFn& flush, const BellFn& bell) {
     } catch (...) {
         // Nothing reached the destination: the atomic write never leaves
         // part of a grid behind.
-        RunFailure failure = describeCurrentException();
         tables.releaseTables();
-        state.window.clear();
-        state.window << failure.sentence;
+        RunFailure failure = reportRunFailure(state.window, bell);
         state.unwrittenOutput = FileProblem{state.outputFile, failure.reason};
-        bell();
         flush(false);
         outcome = SortOutcome::Aborted;
     }

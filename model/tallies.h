@@ -1,5 +1,5 @@
-#ifndef MULVO_SORT_TALLIES_H
-#define MULVO_SORT_TALLIES_H
+#ifndef MULVO_MODEL_TALLIES_H
+#define MULVO_MODEL_TALLIES_H
 
 #include "model/camp_tables.h"
 

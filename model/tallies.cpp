@@ -1,4 +1,4 @@
-#include "sort/tallies.h"
+#include "model/tallies.h"
 
 #include <memory>
 #include <vector>

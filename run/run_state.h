@@ -1,5 +1,5 @@
-#ifndef MULVO_MODEL_RUN_STATE_H
-#define MULVO_MODEL_RUN_STATE_H
+#ifndef MULVO_RUN_RUN_STATE_H
+#define MULVO_RUN_RUN_STATE_H
 
 #include <atomic>
 #include <optional>
@@ -10,6 +10,7 @@
 #include "input/grid_source.h"
 #include "model/camp_tables.h"
 #include "model/file_problem.h"
+#include "model/sort_method.h"
 
 // Everything one check-and-sort cycle carries from stage to stage. The
 // front end owns one value and hands it to the runs; the runs hand each
@@ -38,9 +39,9 @@ struct RunState {
     // The report buffer every stage writes into; only the runs flush it.
     std::stringstream window{std::ios::in | std::ios::out};
 
-    // Chosen by the organiser: sort with the best-assignment method instead
-    // of the sort rounds.
-    bool useBestAssignment = false;
+    // Chosen by the organiser: the sort rounds, or an optimal method.
+    SortMethod method = SortMethod::StandardRounds;
+    bool useBestAssignment() const { return method != SortMethod::StandardRounds; }
 
     // Set from another thread to end the best assignment's search early,
     // keeping the best assignment found so far.

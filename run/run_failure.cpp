@@ -1,10 +1,13 @@
-#include "model/run_failure.h"
+#include "run/run_failure.h"
 
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <new>
 
+namespace {
+
+// Call inside a catch block: describes the exception being handled.
 RunFailure describeCurrentException() {
     try {
         throw;
@@ -17,4 +20,15 @@ RunFailure describeCurrentException() {
     } catch (...) {
         return {"\nOh snap! Something went wrong: an unknown error. Fail.\n", "an unknown error"};
     }
+}
+
+}  // namespace
+
+RunFailure reportRunFailure(std::ostream& window, const std::function<void()>& bell) {
+    RunFailure failure = describeCurrentException();
+    // A stage may have left the buffer failed; the sentence must still land.
+    window.clear();
+    window << failure.sentence;
+    bell();
+    return failure;
 }

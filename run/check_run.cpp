@@ -1,4 +1,4 @@
-#include "engine.h"
+#include "run/engine.h"
 
 #include <cstring>
 #include <memory>
@@ -11,7 +11,7 @@
 #include "input/cleanup.h"
 #include "input/participant_loader.h"
 #include "input/track_loader.h"
-#include "model/run_failure.h"
+#include "run/run_failure.h"
 
 namespace {
 
@@ -109,11 +109,8 @@ CheckOutcome checkRun(RunState& state, const FlushFn& flush, const BellFn& bell)
         outcome = checkGrids(state, flush, bell);
     } catch (...) {
         // The tables of this run went with the stack; none may stay behind.
-        RunFailure failure = describeCurrentException();
         state.forgetCheck();
-        state.window.clear();
-        state.window << failure.sentence;
-        bell();
+        reportRunFailure(state.window, bell);
         outcome = CheckOutcome::Aborted;
     }
     flush(false);

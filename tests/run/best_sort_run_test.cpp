@@ -1,7 +1,7 @@
 // The sort run with the best-assignment method chosen, as the window and
 // mulvo-sort run it.
 #include "camp_tables.h"
-#include "engine.h"
+#include "run/engine.h"
 #include "model/report_drain.h"
 #include "test_support.h"
 
@@ -24,7 +24,7 @@ TEST_F(BestSortRun, ReplacesTheRoundsByTheSolveAndItsSummaryLine) {
                     {"Ben", "Art", "Bow", "blank", "blank", "blank"}};
     camp.adults = 1;
     buildCamp(tables, camp);
-    state.useBestAssignment = true;
+    state.method = SortMethod::BestTotal;
     state.outputFile = dir.path() + "/sorted.csv";
 
     EXPECT_EQ(run(), SortOutcome::Written);
@@ -53,7 +53,7 @@ TEST_F(BestSortRun, SettlementReportsTheCamperLeftWithoutATrack) {
     camp.trackBs = {{"Bow", 0, 9}};
     camp.campers = {{"Ann", "Bow", "blank", "blank", "blank", "blank"}};
     buildCamp(tables, camp);
-    state.useBestAssignment = true;
+    state.method = SortMethod::BestTotal;
     state.outputFile = dir.path() + "/sorted.csv";
 
     run();

@@ -1,10 +1,10 @@
-#ifndef MULVO_ENGINE_H
-#define MULVO_ENGINE_H
+#ifndef MULVO_RUN_ENGINE_H
+#define MULVO_RUN_ENGINE_H
 
 #include <functional>
 
-#include "model/report_drain.h"
-#include "model/run_state.h"
+#include "run/report_flush.h"
+#include "run/run_state.h"
 
 // The two runs behind the window's buttons, shared by the window, the
 // command-line companion and the tests. Each takes the run state that its

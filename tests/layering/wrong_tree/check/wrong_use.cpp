@@ -1,0 +1,2 @@
+#include "input/grid_source.h"
+#include "run/engine.h"

@@ -1,0 +1,2 @@
+#include "run/engine.h"
+#include "run/run_state.h"

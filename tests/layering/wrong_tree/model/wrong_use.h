@@ -1,0 +1,2 @@
+#include "model/track.h"
+#include "output/atomic_file.h"
