@@ -26,10 +26,10 @@
 
 #include "camp_generator.h"
 #include "camp_results.h"
-#include "workbook_bench.h"
 #include "program_export.h"
-#include "spawned_process.h"
 #include "run/engine.h"
+#include "spawned_process.h"
+#include "workbook_bench.h"
 #include "workbook_writer.h"
 
 namespace {

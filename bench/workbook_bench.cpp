@@ -5,11 +5,11 @@
 #include <chrono>
 #include <sstream>
 
-#include "run/engine.h"
+#include "model/tallies.h"
 #include "output/results_workbook.h"
+#include "run/engine.h"
 #include "sort/final_settlement.h"
 #include "sort/sort_rounds.h"
-#include "model/tallies.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include "check/grid_diagnostics.h"
-#include "run/engine.h"
 #include "input/camp_grids.h"
 #include "input/canceled_mark.h"
 #include "input/census.h"
@@ -23,6 +22,7 @@
 #include "input/participant_loader.h"
 #include "input/track_loader.h"
 #include "model/report_marks.h"
+#include "run/engine.h"
 
 namespace {
 

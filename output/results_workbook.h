@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "output/atomic_file.h"
 #include "model/camp_tables.h"
 #include "model/sort_figures.h"
+#include "output/atomic_file.h"
 
 // The sort's results as one Excel workbook at destination: "Output grid"
 // (the CSV grid's rows), "Track A rosters" and "Track B rosters" (a printed

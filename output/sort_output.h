@@ -5,8 +5,8 @@
 #include <string>
 
 #include "model/camp_tables.h"
-#include "output/atomic_file.h"
 #include "model/sort_figures.h"
+#include "output/atomic_file.h"
 
 // Writes what a sort run leaves behind at outputFile: the results workbook
 // when its name ends in ".xlsx" (any letter case), the CSV output grid

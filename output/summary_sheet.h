@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "model/sort_figures.h"
 #include "output/camper_placement.h"
 #include "output/sheet_writer.h"
-#include "model/sort_figures.h"
 
 // How many campers got which of their choices in a slot: index 1 to 5 the
 // choice, index 0 "None of the five" (no open track of the slot, or one the

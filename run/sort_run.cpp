@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "model/report_marks.h"
-#include "run/run_failure.h"
+#include "model/tallies.h"
 #include "output/same_file.h"
 #include "output/sort_output.h"
+#include "run/run_failure.h"
 #include "solve/best_assignment.h"
 #include "sort/final_settlement.h"
 #include "sort/sort_rounds.h"
-#include "model/tallies.h"
 
 namespace {
 

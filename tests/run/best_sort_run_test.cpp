@@ -1,8 +1,8 @@
 // The sort run with the best-assignment method chosen, as the window and
 // mulvo-sort run it.
 #include "camp_tables.h"
-#include "run/engine.h"
 #include "model/report_drain.h"
+#include "run/engine.h"
 #include "test_support.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "allocation_trap.h"
 #include "camp_tables.h"
-#include "run/engine.h"
 #include "model/report_drain.h"
 #include "output/workbook_reader.h"
+#include "run/engine.h"
 #include "test_support.h"
 
 namespace {

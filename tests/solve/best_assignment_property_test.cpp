@@ -3,13 +3,13 @@
 
 #include "camp_tables.h"
 #include "raw_judge.h"
-#include "summary_lines.h"
 #include "solve/best_assignment.h"
 #include "solve/camp_options.h"
 #include "solve/camp_solution.h"
 #include "solve/exact_program.h"
 #include "solve/orientation_flow.h"
 #include "solve/pair_flow.h"
+#include "summary_lines.h"
 #include "test_support.h"
 
 namespace {

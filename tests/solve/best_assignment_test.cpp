@@ -5,10 +5,10 @@
 
 #include "camp_generator.h"
 #include "camp_tables.h"
-#include "run/engine.h"
 #include "model/camp_keys.h"
 #include "model/report_drain.h"
 #include "raw_judge.h"
+#include "run/engine.h"
 #include "summary_lines.h"
 #include "test_support.h"
 

@@ -12,9 +12,9 @@
 #include "camp_tables.h"
 #include "model/camp_keys.h"
 #include "model/compare.h"
-#include "sort/sort_rounds.h"
 #include "model/reference_tallies.h"
 #include "model/tallies.h"
+#include "sort/sort_rounds.h"
 #include "test_support.h"
 
 namespace {
