@@ -20,7 +20,7 @@ void groupTracks(const track* tracks, const TrackIndex& index, std::vector<Track
 }
 
 // The best total counts every place by its rank, as the Happy Number does.
-long long costOfRank(SortMethod, int rank) { return rank; }
+int costOfRank(SortMethod, int rank) { return rank; }
 
 // A choice's Track A key tells names apart: equal keys meet under
 // caseInsCompare.

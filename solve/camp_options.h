@@ -28,7 +28,7 @@ struct TrackGroup {
 // camper's own spelling is its choice at position rank + 1.
 struct NameOption {
     int rank;              // its first position: 0 for choice 1 up to 4
-    long long cost;        // what holding it costs, the only figure the solvers read
+    int cost;              // what holding it costs, the only figure the solvers read
     int groupA;            // the Track A group of that name, or -1
     int groupB;            // the Track B group of that name, or -1
 };
