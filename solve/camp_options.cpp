@@ -20,7 +20,7 @@ void groupTracks(const track* tracks, const TrackIndex& index, std::vector<Track
 }
 
 // The best total counts every place by its rank, as the Happy Number does.
-int costOfRank(SortMethod, int rank) { return rank; }
+std::int16_t costOfRank(SortMethod, int rank) { return static_cast<std::int16_t>(rank); }
 
 // A choice's Track A key tells names apart: equal keys meet under
 // caseInsCompare.
@@ -40,7 +40,8 @@ std::vector<NameOption> nameOptionsOf(const CampKeys& keys, int entry, SortMetho
         int groupA = keys.isTrackName(kSlotA, keyA) ? keyA : -1;
         int groupB = keys.isTrackName(kSlotB, keyB) ? keyB : -1;
         if (groupA >= 0 || groupB >= 0) {
-            options.push_back({rank, costOfRank(method, rank), groupA, groupB});
+            options.push_back(
+                {static_cast<std::int16_t>(rank), costOfRank(method, rank), groupA, groupB});
         }
     }
     return options;

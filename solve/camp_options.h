@@ -1,6 +1,7 @@
 #ifndef MULVO_SOLVE_CAMP_OPTIONS_H
 #define MULVO_SOLVE_CAMP_OPTIONS_H
 
+#include <cstdint>
 #include <vector>
 
 #include "model/camp_tables.h"
@@ -26,9 +27,11 @@ struct TrackGroup {
 
 // One track name a camper chose, as a candidate for either slot; the
 // camper's own spelling is its choice at position rank + 1.
+// A million campers hold several million options, so the two small figures
+// share one word.
 struct NameOption {
-    int rank;              // its first position: 0 for choice 1 up to 4
-    int cost;              // what holding it costs, the only figure the solvers read
+    std::int16_t rank;     // its first position: 0 for choice 1 up to 4
+    std::int16_t cost;     // what holding it costs, the only figure the solvers read
     int groupA;            // the Track A group of that name, or -1
     int groupB;            // the Track B group of that name, or -1
 };
