@@ -18,6 +18,10 @@
 #ifndef MULVO_SIGNATURE
 #define MULVO_SIGNATURE ""
 #endif
+// The project's version, as mulvo-sort --version and the package give it.
+#ifndef MULVO_VERSION
+#error "MULVO_VERSION is set by the build"
+#endif
 
 namespace {
 
@@ -33,9 +37,11 @@ wxString instructionsAddress() {
 }  // namespace
 
 wxString welcomeText() {
-    wxString text = _("Welcome to MULVO Toolkit Version 1.0!\n\nTo get started, select your "
-                      "three input grids. Menu options will be made available as they "
-                      "become appropriate.\n\nFor more detailed instructions please visit ");
+    wxString text = _("Welcome to MULVO Toolkit Version ");
+    text += wxString::FromUTF8(MULVO_VERSION);
+    text += _("!\n\nTo get started, select your three input grids. Menu options will be "
+              "made available as they become appropriate.\n\nFor more detailed "
+              "instructions please visit ");
     text += instructionsAddress();
     text += _("\n\nThank you for your help in improving this program. Report any bugs to ");
     text += wxString::FromUTF8(MULVO_BUG_EMAIL);

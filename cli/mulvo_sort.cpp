@@ -10,6 +10,12 @@
 
 #include "run/engine.h"
 
+// The project's version, set by the build, so that the package, the manual
+// page and the window say the same.
+#ifndef MULVO_VERSION
+#error "MULVO_VERSION is set by the build"
+#endif
+
 namespace {
 
 enum ExitStatus { kPassed = 0, kCheckFailed = 1, kUsage = 2, kWriteFailed = 3 };
@@ -120,7 +126,7 @@ int main(int argc, char** argv) {
                  "sort with the best assignment (fewest unmet minimums, maximums and "
                  "choices, then the least total Happy Number) instead of the sort rounds; "
                  "needs --output");
-    app.set_version_flag("--version", "mulvo-sort 1.0");
+    app.set_version_flag("--version", "mulvo-sort " MULVO_VERSION);
     app.footer(kExitStatuses);
 
     try {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only when some are missing:
-# what building and running the programs takes, and with --test also the
-# tools the test suites, the benchmarks and the fuzz run use.
-#   scripts/install-deps.sh          # ./run.sh
-#   scripts/install-deps.sh --test   # ./test.sh
+# what building and running the programs takes, with --package also what
+# building the Debian package takes, and with --test also the tools the test
+# suites (the package's test among them), the benchmarks and the fuzz run use.
+#   scripts/install-deps.sh             # ./run.sh
+#   scripts/install-deps.sh --package   # scripts/package.sh
+#   scripts/install-deps.sh --test      # ./test.sh
 set -euo pipefail
 
 run_packages=(
@@ -12,23 +14,33 @@ run_packages=(
   libcli11-dev
   liblemon-dev coinor-libcbc-dev zlib1g-dev
   librsvg2-bin
+  help2man
   libxlsxwriter-dev libminizip-dev
   libzip-dev libexpat1-dev
 )
+# CPack's DEB generator finds the programs with file and their libraries
+# with dpkg-shlibdeps.
+package_packages=(
+  dpkg-dev file
+)
 test_packages=(
+  "${package_packages[@]}"
   libgtest-dev libbenchmark-dev
   coinor-cbc  # only for the benchmark's independent CBC timing (--export-lp)
   xvfb xauth
   clang libclang-rt-14-dev
   libgtk-3-dev
   desktop-file-utils
+  appstream  # appstreamcli validates the software centres' entry
+  man-db     # the manual page is rendered with its warnings on
 )
 
 packages=("${run_packages[@]}")
 case "${1:-}" in
   "") ;;
+  --package) packages+=("${package_packages[@]}") ;;
   --test) packages+=("${test_packages[@]}") ;;
-  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--package|--test]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder and checks what a desktop gets:
 # the launcher, the program and its pictures where the program looks for
-# them, the user guide, a menu entry that validates cleanly and an icon at
-# every size the icon theme asks for.
+# them, the user guide, the manual page, the software centres' entry, a menu
+# entry that validates cleanly and an icon at every size the icon theme asks
+# for.
 set -euo pipefail
 build=$1
 root=$(mktemp -d)
@@ -18,6 +19,8 @@ for picture in logo.jpg myicon.ico; do
   [ -f "$here/share/mulvo-toolkit/$picture" ] || fail "no $picture"
 done
 [ -f "$here/share/doc/mulvo-toolkit/README.md" ] || fail "no user guide"
+[ -f "$here/share/man/man1/mulvo-sort.1.gz" ] || fail "no manual page"
+ls "$here"/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || fail "no software centres' entry"
 # Every picture the guide shows is beside it.
 for picture in $(grep -o '](docs/[^)]*\.png)' "$here/share/doc/mulvo-toolkit/README.md" | sed 's/^](//; s/)$//'); do
   [ -f "$here/share/doc/mulvo-toolkit/$picture" ] || fail "no guide picture $picture"

@@ -16,9 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string welcome(const std::string& instructions) {
-    return "Welcome to MULVO Toolkit Version 1.0!\n\nTo get started, select your three input "
-           "grids. Menu options will be made available as they become appropriate.\n\nFor "
-           "more detailed instructions please visit " + instructions +
+    return "Welcome to MULVO Toolkit Version " MULVO_VERSION "!\n\nTo get started, select "
+           "your three input grids. Menu options will be made available as they become "
+           "appropriate.\n\nFor more detailed instructions please visit " + instructions +
            "\n\nThank you for your help in improving this program. Report any bugs to "
            MULVO_BUG_EMAIL "\n\n- " MULVO_SIGNATURE;
 }

@@ -76,8 +76,8 @@ TEST(MulvoSortCheck, OptionsAreSettledBeforeAnyGridIsRead) {
         int status;
         std::string errStart;
     } cases[] = {
-        {"version", {"--version"}, "mulvo-sort 1.0\n", 0, ""},
-        {"version beside grids", {grids[0], grids[1], "--version"}, "mulvo-sort 1.0\n", 0, ""},
+        {"version", {"--version"}, "mulvo-sort " MULVO_VERSION "\n", 0, ""},
+        {"version beside grids", {grids[0], grids[1], "--version"}, "mulvo-sort " MULVO_VERSION "\n", 0, ""},
         {"unknown option alone", {"--bogus"}, "", 2,
          "The following argument was not expected: --bogus\n"},
         {"unknown option after grids", {grids[0], grids[1], "--track-c", "x.csv"}, "", 2,
