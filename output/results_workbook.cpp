@@ -59,6 +59,7 @@ WorkbookFormats makeFormats(lxw_workbook* workbook) {
         format_set_text_wrap(formats.note);
         format_set_align(formats.note, LXW_ALIGN_VERTICAL_TOP);
     }
+    if ((formats.centred = addFormat(workbook))) format_set_align(formats.centred, LXW_ALIGN_CENTER);
     return formats;
 }
 
@@ -73,7 +74,8 @@ struct StreamedSheets {
 // side, the threads only read them. A style it could not number (out of
 // memory) would be numbered again by every thread at once.
 bool numberStyles(const WorkbookFormats& formats) {
-    for (lxw_format* format : {formats.header, formats.title, formats.outOfBounds, formats.note}) {
+    for (lxw_format* format :
+         {formats.header, formats.title, formats.outOfBounds, formats.note, formats.centred}) {
         lxw_format_get_xf_index(format);
         if (format->xf_index == LXW_PROPERTY_UNSET) return false;
     }
@@ -128,7 +130,7 @@ bool writeSheets(lxw_workbook* workbook, const CampTables& tables, const SortFig
     // A sheet without its file: the system said why.
     if (!streamed.grid || !streamed.rostersA || !streamed.rostersB || !summary) return false;
     if (!formats.header || !formats.title || !formats.outOfBounds || !formats.note ||
-        !numberStyles(formats)) {
+        !formats.centred || !numberStyles(formats)) {
         errno = ENOMEM;
         return false;
     }

@@ -112,11 +112,12 @@ private:
         const camper& member = tables_.campers[c];
         cells_.text(row_, 0, member.name());
         cells_.text(row_, 1, member.getGender());
-        cells_.wholeNumberOrText(row_, 2, member.getGrade());
+        // Centred, so that a number does not run into the church's name.
+        cells_.wholeNumberOrText(row_, 2, member.getGrade(), formats_.centred);
         cells_.text(row_, 3, member.getChurch());
         cells_.text(row_, 4, member.getBibleStudy());
         int choice = placements_[static_cast<std::size_t>(c)].choice;
-        if (choice > 0) cells_.number(row_, 5, choice);
+        if (choice > 0) cells_.number(row_, 5, choice, formats_.centred);
         ++row_;
     }
 
