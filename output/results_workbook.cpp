@@ -59,7 +59,9 @@ WorkbookFormats makeFormats(lxw_workbook* workbook) {
         format_set_text_wrap(formats.note);
         format_set_align(formats.note, LXW_ALIGN_VERTICAL_TOP);
     }
-    if ((formats.centred = addFormat(workbook))) format_set_align(formats.centred, LXW_ALIGN_CENTER);
+    if ((formats.centred = addFormat(workbook))) {
+        format_set_align(formats.centred, LXW_ALIGN_CENTER);
+    }
     return formats;
 }
 

@@ -53,7 +53,9 @@ void header(SheetWriter& cells, lxw_row_t row, std::initializer_list<const char*
     for (const char* title : titles) cells.text(row, column++, title, formats.header);
 }
 
-bool outOfBounds(const track& t) { return t.currentCount() < t.min() || t.currentCount() > t.max(); }
+bool outOfBounds(const track& t) {
+    return t.currentCount() < t.min() || t.currentCount() > t.max();
+}
 
 // The average as the report writes it: a number where the report wrote one,
 // so the sheet can reckon with it, shown exactly so in the General format.

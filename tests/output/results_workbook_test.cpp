@@ -456,7 +456,9 @@ TEST_F(ResultsWorkbook, SummaryChartsShowOneSeriesWithItsValues) {
 // printed page cuts a chart in two.
 TEST_F(ResultsWorkbook, SummaryChartsEachFitAPrintedPage) {
     SortedCamp camp;
-    for (int t = 0; t < 70; ++t) SortedCamp::addTrack(camp.trackAs, "A" + std::to_string(t), 0, 9, 1);
+    for (int t = 0; t < 70; ++t) {
+        SortedCamp::addTrack(camp.trackAs, "A" + std::to_string(t), 0, 9, 1);
+    }
     SortedCamp::addTrack(camp.trackBs, "Drama", 0, 9, 1);
     camp.add("Ann", "7", {"A0", "Drama", "blank", "blank", "blank"}, "A0", 0, "Drama", 1);
     Workbook book = write(camp, {0, "1"});
@@ -533,7 +535,8 @@ TEST_F(ResultsWorkbook, IsWrittenThroughTheProgramsQuickStandIns) {
               reinterpret_cast<void*>(&register_printf_type))
         << "libquadmath would bind to glibc's own call";
     const std::string path = dir.path() + "/results.xlsx";
-    ASSERT_TRUE(writeResultsWorkbook(mixedCamp().tables(), {0, "1"}, path, kParticipantGrid).written);
+    ASSERT_TRUE(
+        writeResultsWorkbook(mixedCamp().tables(), {0, "1"}, path, kParticipantGrid).written);
     const std::string bytes = readFile(path);
     ASSERT_GE(bytes.size(), 30u);
     ASSERT_EQ(bytes.substr(0, 4), std::string("PK\x03\x04", 4));

@@ -125,10 +125,11 @@ std::vector<CellStyle> readStyles(zip_t* archive) {
                            if (name == "fill") fills.emplace_back();
                            if (name == "fgColor" && a.count("rgb")) fills.back() = a.at("rgb");
                        } else if (within == "cellXfs" && name == "xf") {
-                           CellStyle style =
-                               fonts.at(static_cast<std::size_t>(std::atoi(a.at("fontId").c_str())));
-                           style.fill =
-                               fills.at(static_cast<std::size_t>(std::atoi(a.at("fillId").c_str())));
+                           auto index = [&](const char* key) {
+                               return static_cast<std::size_t>(std::atoi(a.at(key).c_str()));
+                           };
+                           CellStyle style = fonts.at(index("fontId"));
+                           style.fill = fills.at(index("fillId"));
                            styles.push_back(style);
                        }
                    },
