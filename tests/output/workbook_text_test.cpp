@@ -21,6 +21,8 @@ TEST(PlainWholeNumber, OnlyTextThatShowsExactlySoAsANumber) {
     for (const Case& c : cases) {
         long value = 0;
         EXPECT_EQ(plainWholeNumber(c.text, value), c.number) << '"' << c.text << '"';
-        if (c.number) EXPECT_EQ(value, c.value) << c.text;
+        if (c.number) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
     }
 }
