@@ -5,6 +5,19 @@
 # the organiser's and are left alone.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+# The window needs a graphical session; without one the build would run for
+# a minute and then fail. Say so at once.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  cat >&2 <<'EOT'
+run.sh: MULVO Toolkit's window needs a graphical session, and this one has
+none (neither DISPLAY nor WAYLAND_DISPLAY is set). Nothing was built.
+  On a server, start it on a virtual display:  xvfb-run ./run.sh
+  Or sort on the command line with mulvo-sort (see "mulvo-sort" in README.md).
+EOT
+  exit 2
+fi
+
 scripts/install-deps.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMULVO_BUILD_APP=ON -DMULVO_BUILD_TESTS=OFF

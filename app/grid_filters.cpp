@@ -1,12 +1,8 @@
 #include "app/grid_filters.h"
 
-#include <wx/filename.h>
 #include <wx/intl.h>
 
 namespace {
-
-// The output filters in dialog order, with the extension each one gives.
-const char* const kOutputExtensions[] = {"csv", "xlsx"};
 
 // "*.[cC][sS][vV]": the file chooser compares patterns letter case and all.
 wxString anyCasePattern(const wxString& extension) {
@@ -32,14 +28,11 @@ wxString inputGridWildcard() {
 }
 
 wxString outputGridWildcard() {
-    return filter(_("CSV (*.csv)"), anyCasePattern(kOutputExtensions[0])) + wxT('|') +
-           filter(_("Excel workbook (*.xlsx)"), anyCasePattern(kOutputExtensions[1]));
+    return filter(_("CSV (*.csv)"), anyCasePattern(wxT("csv"))) + wxT('|') +
+           filter(_("Excel workbook (*.xlsx)"), anyCasePattern(wxT("xlsx")));
 }
 
-wxString withOutputExtension(const wxString& path, int filterIndex) {
-    wxFileName name(path);
-    if (!name.HasName() || name.HasExt()) return path;
-    const bool known = filterIndex >= 0 && filterIndex < int(WXSIZEOF(kOutputExtensions));
-    name.SetExt(kOutputExtensions[known ? filterIndex : 0]);
-    return name.GetFullPath();
+wxString reportWildcard() {
+    return filter(_("Text (*.txt)"), anyCasePattern(wxT("txt"))) + wxT('|') +
+           filter(_("All files"), wxT("*"));
 }

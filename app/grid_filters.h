@@ -9,13 +9,11 @@
 // The three input pickers: grids (CSV and workbooks), then all files.
 wxString inputGridWildcard();
 
-// The output picker: the CSV grid first, then an Excel workbook.
+// The output picker: the CSV grid first, then an Excel workbook, in the
+// order of OutputFilter.
 wxString outputGridWildcard();
 
-// The destination for `path` picked with output filter `filterIndex`: a
-// file name given without an extension gets that filter's (".csv" for the
-// first filter or when no filter was chosen). Empty paths and folders stay
-// as they are.
-wxString withOutputExtension(const wxString& path, int filterIndex = 0);
+// The report saved as text.
+wxString reportWildcard();
 
 #endif

@@ -12,6 +12,14 @@
 #ifndef MULVO_PROGRAM_TO_GUIDE
 #define MULVO_PROGRAM_TO_GUIDE "../../share/doc/mulvo-toolkit/README.md"
 #endif
+// Set by the build: the folder the built program is made in, and the
+// checkout's README, which is the guide of a program run from there.
+#ifndef MULVO_BUILT_PROGRAM_DIR
+#define MULVO_BUILT_PROGRAM_DIR ""
+#endif
+#ifndef MULVO_CHECKOUT_GUIDE
+#define MULVO_CHECKOUT_GUIDE ""
+#endif
 
 namespace {
 
@@ -30,6 +38,12 @@ wxString besideProgram(const wxString& relative) {
     return path.GetFullPath();
 }
 
+bool runsFromBuildTree() {
+    const wxString built = wxString::FromUTF8(MULVO_BUILT_PROGRAM_DIR);
+    return !built.empty() && wxFileName::DirName(wxFileName(programPath()).GetPath())
+                                 .SameAs(wxFileName::DirName(built));
+}
+
 }  // namespace
 
 ProgramPathHook programPath = executablePath;
@@ -44,7 +58,8 @@ wxString picturePath(const wxString& name) {
     return name;
 }
 
-wxString installedGuideAddress() {
-    const wxString guide = besideProgram(wxT(MULVO_PROGRAM_TO_GUIDE));
+wxString userGuideAddress() {
+    wxString guide = besideProgram(wxT(MULVO_PROGRAM_TO_GUIDE));
+    if (!isFile(guide) && runsFromBuildTree()) guide = wxString::FromUTF8(MULVO_CHECKOUT_GUIDE);
     return isFile(guide) ? wxFileName::FileNameToURL(wxFileName(guide)) : wxString();
 }

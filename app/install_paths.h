@@ -18,8 +18,9 @@ extern ProgramPathHook programPath;
 // the toolkit's usual message naming the file.
 wxString picturePath(const wxString& name);
 
-// The file:// address of the user guide installed with the program, or ""
-// when this program was not installed with one.
-wxString installedGuideAddress();
+// The file:// address of the user guide that is there to read: the one
+// installed with the program, or, for the program run where it was built,
+// the README of the checkout it was built from; "" when there is neither.
+wxString userGuideAddress();
 
 #endif

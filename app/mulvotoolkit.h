@@ -1,6 +1,7 @@
 #ifndef MULVO_APP_MULVOTOOLKIT_H
 #define MULVO_APP_MULVOTOOLKIT_H
 
+#include <wx/event.h>
 #include <wx/filepicker.h>
 #include <wx/frame.h>
 #include <wx/intl.h>
@@ -9,7 +10,10 @@
 #include <functional>
 #include <string>
 
+#include "app/replace_consent.h"
 #include "run/engine.h"
+
+class GridPicker;
 
 // Control identifiers; the event table binds its handlers by these numbers.
 enum {
@@ -22,12 +26,21 @@ enum {
     ID_TRACKBFILEBUTTON = 10008,
     ID_PARTICIPANTFILEBUTTON = 10009,
     ID_BESTASSIGNMENT = 10010,
+    ID_OPENOUTPUT = 10011,
+    ID_COPYREPORT = 10012,
+    ID_SAVEREPORT = 10013,
 };
 
-// A fixed layout: the window can be neither resized nor maximised.
-constexpr long kMainWindowStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
+// Resizable and maximisable: a long report reads better in a wide pane.
+constexpr long kMainWindowStyle = wxDEFAULT_FRAME_STYLE;
 // Asked for at start-up; fitting the window to its layout replaces it.
 const wxSize kMainWindowRequestedSize(750, 510);
+// Never smaller than the fixed window of earlier versions, so that nothing
+// an organiser knew from it is cut off.
+const wxSize kSmallestClientSize(910, 551);
+// What the window opens at where the screen has room: the report pane
+// takes the extra width.
+const wxSize kOpeningClientSize(1100, 680);
 
 // The one window: a report pane, the three grid pickers, the logo and the
 // analysis group. It owns the program's one run state; its controls show
@@ -61,11 +74,18 @@ public:
     void OnSortdataUpdate(wxUpdateUIEvent& event);
     void OnBestassignmentClick(wxCommandEvent& event);
     void OnBestassignmentUpdate(wxUpdateUIEvent& event);
+    void OnOpenoutputClick(wxCommandEvent& event);
+    void OnOpenoutputUpdate(wxUpdateUIEvent& event);
+    void OnTextctrlContextMenu(wxContextMenuEvent& event);
+    void OnCopyreportClick(wxCommandEvent& event);
+    void OnSavereportClick(wxCommandEvent& event);
 
     wxBitmap GetBitmapResource(const wxString& name);
     wxIcon GetIconResource(const wxString& name);
 
     RunState& runState() { return state_; }
+    // The file the last sort wrote, which "Open" opens; "" when it wrote none.
+    const std::string& writtenFile() const { return written_; }
 
 private:
     using Run = std::function<void(const FlushFn& flush, const BellFn& bell)>;
@@ -81,6 +101,19 @@ private:
     void showFlushed(const std::string& text, bool replace);
     void showReport();
 
+    // The destination as the sort will write it, from the output picker's
+    // path: the run state's outputFile and the picker's tool tip follow it.
+    void updateDestination(const wxString& pickerPath);
+    // Whether the sort may go ahead: nothing would be replaced, or the
+    // organiser agreed to it now or before.
+    bool replacingAgreed();
+    ReplaceConsent::Grids chosenGrids() const;
+    GridPicker* outputPicker();
+    // The file "Open" opens from now on ("" for none), named in its tool tip.
+    void rememberWritten(const std::string& path);
+    // Writes the pane's whole text to `path`; says in a box why it failed.
+    void saveReport(const wxString& path);
+
     RunState state_;
     // True while a run works on its thread: the run state is the run's, so
     // the enabling rules leave the controls as they are.
@@ -88,6 +121,8 @@ private:
     // The run state's terminalOutput as the toolkit's own string: the
     // report pane's validator shows it whenever the window transfers data.
     wxString paneText_;
+    ReplaceConsent consent_;
+    std::string written_;
 };
 
 #endif

@@ -1,18 +1,26 @@
 #include "app/mulvotoolkit.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include <wx/filename.h>
 #include <wx/textctrl.h>
 
 #include "app/bell.h"
-#include "app/grid_filters.h"
+#include "app/destination_rules.h"
+#include "app/file_system_path.h"
+#include "app/grid_picker.h"
 #include "app/problem_box.h"
+#include "app/replace_question.h"
 #include "app/search_progress_dialog.h"
 #include "app/worker_run.h"
 
-// The best-assignment box joined the window last and is bound last, after
-// the nine entries of the pickers and buttons.
+// The best-assignment box, the Open button and the pane's menu joined the
+// window later and are bound last, after the nine entries of the pickers
+// and buttons.
 wxBEGIN_EVENT_TABLE(MULVOToolkit, wxFrame)
     EVT_FILEPICKER_CHANGED(ID_TRACKAFILEBUTTON, MULVOToolkit::OnTrackafilebuttonFilePickerChanged)
     EVT_FILEPICKER_CHANGED(ID_TRACKBFILEBUTTON, MULVOToolkit::OnTrackbfilebuttonFilePickerChanged)
@@ -26,18 +34,14 @@ wxBEGIN_EVENT_TABLE(MULVOToolkit, wxFrame)
     EVT_UPDATE_UI(ID_SORTDATA, MULVOToolkit::OnSortdataUpdate)
     EVT_CHECKBOX(ID_BESTASSIGNMENT, MULVOToolkit::OnBestassignmentClick)
     EVT_UPDATE_UI(ID_BESTASSIGNMENT, MULVOToolkit::OnBestassignmentUpdate)
+    EVT_BUTTON(ID_OPENOUTPUT, MULVOToolkit::OnOpenoutputClick)
+    EVT_UPDATE_UI(ID_OPENOUTPUT, MULVOToolkit::OnOpenoutputUpdate)
+    EVT_COMMAND_CONTEXT_MENU(ID_TEXTCTRL, MULVOToolkit::OnTextctrlContextMenu)
+    EVT_MENU(ID_COPYREPORT, MULVOToolkit::OnCopyreportClick)
+    EVT_MENU(ID_SAVEREPORT, MULVOToolkit::OnSavereportClick)
 wxEND_EVENT_TABLE()
 
 namespace {
-
-// Paths go to the grid readers in the file system's own encoding (UTF-8 on
-// Linux), so that a folder such as "Camp Grüße ✓" opens like any other; a
-// path that encoding cannot hold falls back to UTF-8.
-std::string fileSystemPath(const wxString& path) {
-    wxScopedCharBuffer bytes = path.fn_str();
-    if (!path.empty() && bytes.length() == 0) bytes = path.utf8_str();
-    return std::string(bytes.data(), bytes.length());
-}
 
 bool inputGridsChosen(const RunState& state) {
     return !state.trackAfile.empty() && !state.trackBfile.empty() &&
@@ -60,17 +64,55 @@ void MULVOToolkit::OnParticipantfilebuttonFilePickerChanged(wxFileDirPickerEvent
 
 // A check's result stands only for the grids it read: sorting the earlier
 // grid's campers while the picker shows another file would be a wrong result.
+// An agreement to replace a destination was given for those grids too.
 void MULVOToolkit::chooseInputGrid(GridSource& grid, const wxString& path) {
     std::string chosen = fileSystemPath(path);
     if (chosen == grid.path()) return;
     grid = GridSource(std::move(chosen));
     state_.forgetCheck();
+    consent_.gridsChanged();
+    // A destination typed without a folder follows the participant grid.
+    if (GridPicker* output = outputPicker()) updateDestination(output->GetPath());
+}
+
+void MULVOToolkit::OnFilectrlFilePickerChanged(wxFileDirPickerEvent& event) {
+    updateDestination(event.GetPath());
+    GridPicker* output = outputPicker();
+    if (output && output->takeReplaceConfirmation()) consent_.confirmedInDialog(state_.outputFile);
 }
 
 // A name typed into the field without an extension is a CSV grid, as the
-// dialog's first filter would make it.
-void MULVOToolkit::OnFilectrlFilePickerChanged(wxFileDirPickerEvent& event) {
-    state_.outputFile = fileSystemPath(withOutputExtension(event.GetPath()));
+// dialog's first filter would make it, and goes beside the participant grid.
+void MULVOToolkit::updateDestination(const wxString& pickerPath) {
+    state_.outputFile = inParticipantGridFolder(
+        withOutputExtension(fileSystemPath(pickerPath), OutputFilter::Csv),
+        state_.participantFile.path());
+    if (GridPicker* output = outputPicker()) {
+        output->showFullPath(fromFileSystemPath(state_.outputFile));
+    }
+}
+
+GridPicker* MULVOToolkit::outputPicker() {
+    return dynamic_cast<GridPicker*>(FindWindow(ID_FILECTRL));
+}
+
+ReplaceConsent::Grids MULVOToolkit::chosenGrids() const {
+    return {state_.participantFile.path(), state_.trackAfile.path(), state_.trackBfile.path()};
+}
+
+bool MULVOToolkit::replacingAgreed() {
+    const std::string& path = state_.outputFile;
+    const ReplaceConsent::Grids grids = chosenGrids();
+    std::error_code error;
+    ReplaceConsent::Destination destination{
+        path, std::filesystem::is_regular_file(path, error),
+        isSameFileAsAny(path, std::vector<std::string>(grids.begin(), grids.end()))};
+    if (!consent_.mustAsk(destination, grids)) return true;
+    const wxString name = wxFileName(fromFileSystemPath(path)).GetFullName();
+    if (!askToReplace(this, name)) return false;
+    // Agreed once, the same file is not asked about again for these grids.
+    consent_.confirmedInDialog(path);
+    return true;
 }
 
 void MULVOToolkit::OnCheckdataUpdate(wxUpdateUIEvent& event) {
@@ -106,13 +148,19 @@ void MULVOToolkit::OnCheckdataClick(wxCommandEvent&) {
     }, false);
 }
 
-// A click that arrives after the run it would sort does nothing.
+// A click that arrives after the run it would sort does nothing; one the
+// organiser takes back at the question keeps the check for another
+// destination.
 void MULVOToolkit::OnSortdataClick(wxCommandEvent&) {
-    if (!state_.checkSuccess()) return;
+    if (!state_.checkSuccess() || !replacingAgreed()) return;
     const bool search = state_.useBestAssignment();
-    runInBackground([this](const FlushFn& flush, const BellFn& bell) {
-        sortRun(state_, flush, bell);
+    const ReplaceConsent::Grids grids = chosenGrids();
+    SortOutcome outcome = SortOutcome::NotRun;
+    runInBackground([this, &outcome](const FlushFn& flush, const BellFn& bell) {
+        outcome = sortRun(state_, flush, bell);
     }, search);
+    rememberWritten(outcome == SortOutcome::Written ? state_.outputFile : std::string());
+    consent_.sortEnded(written_, grids);
     // The report's last lines say that nothing was written; this says why,
     // once they are in the pane.
     if (state_.unwrittenOutput) {

@@ -9,9 +9,6 @@
 #ifndef MULVO_WEB_ADDRESS
 #define MULVO_WEB_ADDRESS ""
 #endif
-#ifndef MULVO_GUIDE_ADDRESS
-#define MULVO_GUIDE_ADDRESS ""
-#endif
 #ifndef MULVO_BUG_EMAIL
 #define MULVO_BUG_EMAIL ""
 #endif
@@ -25,27 +22,32 @@
 
 namespace {
 
-// The build's address when it names one; else the guide installed with this
-// program, wherever it was installed; else where the build would install it.
+// The build's address when it names one; else the guide that is there to
+// read beside this program.
 wxString instructionsAddress() {
     const wxString setting = wxString::FromUTF8(MULVO_WEB_ADDRESS);
-    if (!setting.empty()) return setting;
-    const wxString installed = installedGuideAddress();
-    return installed.empty() ? wxString::FromUTF8(MULVO_GUIDE_ADDRESS) : installed;
+    return setting.empty() ? userGuideAddress() : setting;
 }
 
 }  // namespace
 
+// A sentence that would point nowhere is left out: an address nobody reads
+// is worse than none.
 wxString welcomeText() {
     wxString text = _("Welcome to MULVO Toolkit Version ");
     text += wxString::FromUTF8(MULVO_VERSION);
     text += _("!\n\nTo get started, select your three input grids. Menu options will be "
-              "made available as they become appropriate.\n\nFor more detailed "
-              "instructions please visit ");
-    text += instructionsAddress();
-    text += _("\n\nThank you for your help in improving this program. Report any bugs to ");
-    text += wxString::FromUTF8(MULVO_BUG_EMAIL);
-    text += _("\n\n- ");
-    text += wxString::FromUTF8(MULVO_SIGNATURE);
+              "made available as they become appropriate.");
+    const wxString instructions = instructionsAddress();
+    if (!instructions.empty()) {
+        text += _("\n\nFor more detailed instructions please visit ") + instructions;
+    }
+    const wxString bugAddress = wxString::FromUTF8(MULVO_BUG_EMAIL);
+    if (!bugAddress.empty()) {
+        text += _("\n\nThank you for your help in improving this program. Report any bugs to ") +
+                bugAddress;
+    }
+    const wxString signature = wxString::FromUTF8(MULVO_SIGNATURE);
+    if (!signature.empty()) text += _("\n\n- ") + signature;
     return text;
 }

@@ -4,8 +4,9 @@
 #include <wx/string.h>
 
 // What the report pane shows until the first check: where to read the
-// instructions (the page the build names, else the user guide installed with
-// the program) and where to report bugs (set when the program is built).
+// instructions (the page the build names, else the user guide beside the
+// program), where to report bugs (only when the build names an address)
+// and the build's signature.
 wxString welcomeText();
 
 #endif

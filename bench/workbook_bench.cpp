@@ -42,7 +42,7 @@ void writeWorkbook(benchmark::State& state, const CampFiles& files, const std::s
     }
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        if (!writeResultsWorkbook(tables, figures, path).written) {
+        if (!writeResultsWorkbook(tables, figures, path, files.participants).written) {
             state.SkipWithError("the results workbook could not be written");
             break;
         }

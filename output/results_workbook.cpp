@@ -15,14 +15,53 @@
 
 namespace {
 
+// A font whose widths are the same wherever the workbook opens: Excel and
+// Google Sheets have Arial, LibreOffice shows its metric twin Liberation
+// Sans. (Calibri, the library's default, becomes a wider font on a machine
+// without it, and every roster spilled onto a second page.)
+const char* const kFontName = "Arial";
+const double kFontSize = 10;
+const double kTitleFontSize = 14;
+
+// Red as spreadsheets mark a bad value: a light fill under dark red text.
+const lxw_color_t kOutOfBoundsFill = 0xFFC7CE;
+const lxw_color_t kOutOfBoundsText = 0x9C0006;
+
+void useFont(lxw_format* format, double size) {
+    format_set_font_name(format, kFontName);
+    format_set_font_size(format, size);
+}
+
+lxw_format* addFormat(lxw_workbook* workbook) {
+    lxw_format* format = workbook_add_format(workbook);
+    if (format) useFont(format, kFontSize);
+    return format;
+}
+
 WorkbookFormats makeFormats(lxw_workbook* workbook) {
+    // The workbook's own default style, the one every cell without a style
+    // of its own shows in, and the one spreadsheets measure column widths by.
+    useFont(STAILQ_FIRST(workbook->formats), kFontSize);
     WorkbookFormats formats;
-    formats.header = workbook_add_format(workbook);
-    format_set_bold(formats.header);
-    format_set_bottom(formats.header, LXW_BORDER_THIN);
-    formats.title = workbook_add_format(workbook);
-    format_set_bold(formats.title);
-    format_set_font_size(formats.title, 14);
+    if ((formats.header = addFormat(workbook))) {
+        format_set_bold(formats.header);
+        format_set_bottom(formats.header, LXW_BORDER_THIN);
+    }
+    if ((formats.title = addFormat(workbook))) {
+        format_set_bold(formats.title);
+        format_set_font_size(formats.title, kTitleFontSize);
+    }
+    if ((formats.outOfBounds = addFormat(workbook))) {
+        format_set_bg_color(formats.outOfBounds, kOutOfBoundsFill);
+        format_set_font_color(formats.outOfBounds, kOutOfBoundsText);
+    }
+    if ((formats.note = addFormat(workbook))) {
+        format_set_text_wrap(formats.note);
+        format_set_align(formats.note, LXW_ALIGN_VERTICAL_TOP);
+    }
+    if ((formats.centred = addFormat(workbook))) {
+        format_set_align(formats.centred, LXW_ALIGN_CENTER);
+    }
     return formats;
 }
 
@@ -37,7 +76,8 @@ struct StreamedSheets {
 // side, the threads only read them. A style it could not number (out of
 // memory) would be numbered again by every thread at once.
 bool numberStyles(const WorkbookFormats& formats) {
-    for (lxw_format* format : {formats.header, formats.title}) {
+    for (lxw_format* format :
+         {formats.header, formats.title, formats.outOfBounds, formats.note, formats.centred}) {
         lxw_format_get_xf_index(format);
         if (format->xf_index == LXW_PROPERTY_UNSET) return false;
     }
@@ -48,15 +88,18 @@ bool numberStyles(const WorkbookFormats& formats) {
 // share nothing but the styles, so they are written side by side (a big
 // camp's workbook in two thirds of the time).
 bool writeStreamedSheets(const StreamedSheets& sheets, const WorkbookFormats& formats,
-                         const CampTables& tables, const SlotPlacements& placements) {
+                         const CampTables& tables, const SlotPlacements& placements,
+                         const std::string& participantGrid) {
     // Where no thread can be started, the default launch runs the sheet
     // when its result is asked for.
-    std::future<bool> grid =
-        std::async([&] { return writeOutputGridSheet(sheets.grid, formats, tables); });
+    std::future<bool> grid = std::async(
+        [&] { return writeOutputGridSheet(sheets.grid, formats, tables, participantGrid); });
     std::future<bool> rostersA = std::async([&] {
-        return writeRosterSheet(sheets.rostersA, formats, tables, Slot::A, placements.a);
+        return writeRosterSheet(sheets.rostersA, formats, tables, Slot::A, placements.a,
+                                participantGrid);
     });
-    bool written = writeRosterSheet(sheets.rostersB, formats, tables, Slot::B, placements.b);
+    bool written = writeRosterSheet(sheets.rostersB, formats, tables, Slot::B, placements.b,
+                                    participantGrid);
     written = rostersA.get() && written;
     return grid.get() && written;
 }
@@ -75,8 +118,8 @@ bool streamedSheetsOnDisk(const StreamedSheets& sheets) {
 }
 
 // False with errno the reason the failure line gives.
-bool writeSheets(lxw_workbook* workbook, const CampTables& tables,
-                 const SortFigures& figures) {
+bool writeSheets(lxw_workbook* workbook, const CampTables& tables, const SortFigures& figures,
+                 const std::string& participantGrid) {
     WorkbookFormats formats = makeFormats(workbook);
     StreamedSheets streamed{workbook_add_worksheet(workbook, "Output grid"),
                             workbook_add_worksheet(workbook, "Track A rosters"),
@@ -88,13 +131,15 @@ bool writeSheets(lxw_workbook* workbook, const CampTables& tables,
     lxw_worksheet* summary = workbook_add_worksheet(workbook, kSummarySheetName);
     // A sheet without its file: the system said why.
     if (!streamed.grid || !streamed.rostersA || !streamed.rostersB || !summary) return false;
-    if (!formats.header || !formats.title || !numberStyles(formats)) {
+    if (!formats.header || !formats.title || !formats.outOfBounds || !formats.note ||
+        !formats.centred || !numberStyles(formats)) {
         errno = ENOMEM;
         return false;
     }
     SlotPlacements placements{placeCampers(tables, Slot::A), placeCampers(tables, Slot::B)};
-    if (!writeStreamedSheets(streamed, formats, tables, placements) ||
-        !writeSummarySheet(workbook, summary, formats, tables, figures, placements)) {
+    if (!writeStreamedSheets(streamed, formats, tables, placements, participantGrid) ||
+        !writeSummarySheet(workbook, summary, formats, tables, figures, placements,
+                           participantGrid)) {
         errno = EFBIG;  // a sheet refused a cell: the camp has more rows than a sheet holds
         return false;
     }
@@ -108,7 +153,7 @@ struct WorkbookCloser {
 };
 
 bool produceWorkbook(const std::string& path, const CampTables& tables,
-                     const SortFigures& figures) {
+                     const SortFigures& figures, const std::string& participantGrid) {
     if (!workbookZipWriterFound()) {
         errno = ENOSYS;  // the reason the failure line gives
         return false;
@@ -123,7 +168,7 @@ bool produceWorkbook(const std::string& path, const CampTables& tables,
     options.tmpdir = scratchFolder.data();
     std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(workbook_new_opt(path.c_str(), &options));
     if (!workbook) return false;
-    if (!writeSheets(workbook.get(), tables, figures)) {
+    if (!writeSheets(workbook.get(), tables, figures, participantGrid)) {
         const int reason = errno;
         workbook.reset();
         errno = reason;
@@ -135,9 +180,10 @@ bool produceWorkbook(const std::string& path, const CampTables& tables,
 }  // namespace
 
 WriteStatus writeResultsWorkbook(const CampTables& tables, const SortFigures& figures,
-                                 const std::string& destination) {
+                                 const std::string& destination,
+                                 const std::string& participantGrid) {
     return writeFileAtomicallyWith(destination, [&](const std::string& tempPath) {
-        return produceWorkbook(tempPath, tables, figures);
+        return produceWorkbook(tempPath, tables, figures, participantGrid);
     });
 }
 

@@ -11,9 +11,11 @@
 // (the CSV grid's rows), "Track A rosters" and "Track B rosters" (a printed
 // page per track) and "Summary" (how well the sort went, with charts). The
 // workbook is made beside the destination and replaces it only once
-// complete; on failure the destination is left as it was.
+// complete; on failure the destination is left as it was. Its printed
+// pages are headed by the participant grid's file name.
 WriteStatus writeResultsWorkbook(const CampTables& tables, const SortFigures& figures,
-                                 const std::string& destination);
+                                 const std::string& destination,
+                                 const std::string& participantGrid);
 
 // Whether a destination asks for the workbook: its name ends in ".xlsx", in
 // any letter case.

@@ -5,16 +5,22 @@
 
 #include "model/name_fold.h"
 #include "output/print_scale.h"
+#include "output/printed_pages.h"
 
 namespace {
 
 const char* const kColumns[] = {"Name", "Gender", "Grade", "Church", "Bible Study", "Choice"};
 const int kColumnCount = 6;
-// The first block's column titles, which repeat at the top of every printed
-// page.
-const lxw_row_t kFirstHeaderRow = 2;
 // Spreadsheets keep no more manual page breaks than this.
 const std::size_t kMostPageBreaks = LXW_BREAKS_MAX;
+// A printed page holds a block's three heading rows and this many campers
+// with room to spare on A4 and Letter, at the tallest rows a spreadsheet
+// gives Arial 10 (Google Sheets' 21 pixels). A longer block goes on over
+// pages of its own, each headed again, so that every page names its track
+// and shows the column titles once.
+const std::size_t kCampersPerPage = 36;
+// Between a track's name and its track time.
+const char* const kEmDash = " \xE2\x80\x94 ";
 
 // The order a reader looks a name up in: letters without regard to case,
 // then the bytes, then the grid's order.
@@ -65,24 +71,24 @@ public:
         : cells_(sheet, kColumnCount), formats_(formats), tables_(tables),
           placements_(placements) {}
 
-    // open is null for the last block.
+    // open is null for the last block. The title names the track time, so
+    // that a printed Track A page never passes for Track B's.
     void block(const std::string& title, const track* open, const std::vector<int>& members) {
-        if (row_ > 0 && pageBreaks_.size() < kMostPageBreaks) pageBreaks_.push_back(row_);
-        cells_.overflowingText(row_++, 0, title, formats_.title);
-        cells_.overflowingText(row_++, 1, countLine(members.size(), open));
-        for (lxw_col_t column = 0; column < kColumnCount; ++column) {
-            cells_.text(row_, column, kColumns[column], formats_.header);
-        }
-        ++row_;
-        for (int c : members) camperRow(c);
-        ++row_;  // the empty row that closes the block
+        const std::string count = countLine(members.size(), open);
+        std::size_t next = 0;
+        do {
+            pageHead(next == 0 ? title : title + " (continued)", count);
+            const std::size_t end = std::min(members.size(), next + kCampersPerPage);
+            for (; next < end; ++next) camperRow(members[next]);
+            ++row_;  // the empty row that closes the page's part of the block
+        } while (next < members.size());
     }
 
-    bool finish() {
+    bool finish(const std::string& participantGrid) {
         lxw_worksheet* sheet = cells_.sheet();
         worksheet_set_print_scale(sheet, static_cast<uint16_t>(
                                              printScaleToFitWidth(cells_.fitColumnWidths())));
-        cells_.check(worksheet_repeat_rows(sheet, kFirstHeaderRow, kFirstHeaderRow));
+        cells_.check(setPageHeadings(sheet, participantGrid));
         if (!pageBreaks_.empty()) {
             pageBreaks_.push_back(0);  // the library's end mark
             cells_.check(worksheet_set_h_pagebreaks(sheet, pageBreaks_.data()));
@@ -91,15 +97,27 @@ public:
     }
 
 private:
+    // A new page: the title, the count line and the column titles.
+    void pageHead(const std::string& title, const std::string& count) {
+        if (row_ > 0 && pageBreaks_.size() < kMostPageBreaks) pageBreaks_.push_back(row_);
+        cells_.overflowingText(row_++, 0, title, formats_.title);
+        cells_.overflowingText(row_++, 1, count);
+        for (lxw_col_t column = 0; column < kColumnCount; ++column) {
+            cells_.text(row_, column, kColumns[column], formats_.header);
+        }
+        ++row_;
+    }
+
     void camperRow(int c) {
         const camper& member = tables_.campers[c];
         cells_.text(row_, 0, member.name());
         cells_.text(row_, 1, member.getGender());
-        cells_.text(row_, 2, member.getGrade());
+        // Centred, so that a number does not run into the church's name.
+        cells_.wholeNumberOrText(row_, 2, member.getGrade(), formats_.centred);
         cells_.text(row_, 3, member.getChurch());
         cells_.text(row_, 4, member.getBibleStudy());
         int choice = placements_[static_cast<std::size_t>(c)].choice;
-        if (choice > 0) cells_.number(row_, 5, choice);
+        if (choice > 0) cells_.number(row_, 5, choice, formats_.centred);
         ++row_;
     }
 
@@ -115,14 +133,17 @@ private:
 
 bool writeRosterSheet(lxw_worksheet* sheet, const WorkbookFormats& formats,
                       const CampTables& tables, Slot slot,
-                      const std::vector<Placement>& placements) {
+                      const std::vector<Placement>& placements,
+                      const std::string& participantGrid) {
     const track* tracks = slotTracks(tables, slot);
     int trackCount = slotTrackCount(tables, slot);
     std::vector<std::vector<int>> blocks = blocksOf(tables, trackCount, placements);
     RosterWriter roster(sheet, formats, tables, placements);
+    const std::string trackTime = kEmDash + std::string(slot == Slot::A ? "Track A" : "Track B");
     for (int t = 1; t <= trackCount; ++t) {
-        roster.block(tracks[t].name(), &tracks[t], blocks[static_cast<std::size_t>(t)]);
+        roster.block(tracks[t].name() + trackTime, &tracks[t],
+                     blocks[static_cast<std::size_t>(t)]);
     }
-    roster.block("No running track", nullptr, blocks[0]);
-    return roster.finish();
+    roster.block("No running track" + trackTime, nullptr, blocks[0]);
+    return roster.finish(participantGrid);
 }

@@ -34,6 +34,17 @@ void SheetWriter::number(lxw_row_t row, lxw_col_t column, double value, lxw_form
     check(worksheet_write_number(sheet_, row, column, value, format));
 }
 
+void SheetWriter::wholeNumberOrText(lxw_row_t row, lxw_col_t column, const std::string& bytes,
+                                    lxw_format* format) {
+    long value = 0;
+    if (!plainWholeNumber(bytes, value)) {
+        text(row, column, bytes, format);
+        return;
+    }
+    measure(column, bytes.size());
+    check(worksheet_write_number(sheet_, row, column, static_cast<double>(value), format));
+}
+
 void SheetWriter::overflowingText(lxw_row_t row, lxw_col_t column, const std::string& bytes,
                                   lxw_format* format) {
     check(worksheet_write_string(sheet_, row, column, workbookText(bytes).c_str(), format));

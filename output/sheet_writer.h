@@ -9,8 +9,11 @@
 
 // The few cell styles the workbook uses, made once per workbook.
 struct WorkbookFormats {
-    lxw_format* header = nullptr;  // a table's column titles
-    lxw_format* title = nullptr;   // a roster block's track name
+    lxw_format* header = nullptr;       // a table's column titles
+    lxw_format* title = nullptr;        // a roster block's track name
+    lxw_format* outOfBounds = nullptr;  // a track the sort left outside its bounds
+    lxw_format* note = nullptr;         // a sentence wrapped over several columns
+    lxw_format* centred = nullptr;      // a roster's short grade and choice cells
 };
 
 // Writes one worksheet's cells row after row (the workbook streams each row
@@ -26,6 +29,11 @@ public:
     void text(lxw_row_t row, lxw_col_t column, const std::string& bytes,
               lxw_format* format = nullptr);
     void number(lxw_row_t row, lxw_col_t column, double value, lxw_format* format = nullptr);
+    // A number when the text is a whole number written plainly ("7",
+    // "12"), which shows exactly so and sorts as a number; any other text
+    // ("007", "Adult", "7.0") as it is.
+    void wholeNumberOrText(lxw_row_t row, lxw_col_t column, const std::string& bytes,
+                           lxw_format* format = nullptr);
     // Text that runs on into the empty cells beside it (a block's title), so
     // it does not count towards its column's width.
     void overflowingText(lxw_row_t row, lxw_col_t column, const std::string& bytes,

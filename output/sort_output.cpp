@@ -4,9 +4,10 @@
 #include "output/results_workbook.h"
 
 WriteStatus writeSortOutput(const CampTables& tables, const SortFigures& figures,
-                            const std::string& outputFile, std::ostream& window) {
+                            const std::string& outputFile, const std::string& participantGrid,
+                            std::ostream& window) {
     if (!namesResultsWorkbook(outputFile)) return writeCampersToFile(tables, outputFile, window);
-    WriteStatus status = writeResultsWorkbook(tables, figures, outputFile);
+    WriteStatus status = writeResultsWorkbook(tables, figures, outputFile, participantGrid);
     reportOutputWritten(status.written, window);
     return status;
 }

@@ -1,6 +1,7 @@
 #ifndef MULVO_OUTPUT_SUMMARY_SHEET_H
 #define MULVO_OUTPUT_SUMMARY_SHEET_H
 
+#include <string>
 #include <vector>
 
 #include "model/sort_figures.h"
@@ -21,11 +22,14 @@ struct SlotPlacements {
 // The sheet's name; its charts' ranges name it too.
 inline constexpr const char* kSummarySheetName = "Summary";
 
-// The "Summary" sheet: the sort's figures, how many campers got which
-// choice, the Happy Numbers, and every open track's final count, with a
-// chart beside each table. Returns whether every cell was taken.
+// The "Summary" sheet: the sort's figures with a sentence on the Happy
+// Number, how many campers got which choice, the Happy Numbers, and every
+// open track's bounds and final count (red outside its bounds), with a
+// chart of one series for each track time's choices, the Happy Numbers and
+// each track time's final counts. Returns whether every cell was taken.
 bool writeSummarySheet(lxw_workbook* workbook, lxw_worksheet* sheet,
                        const WorkbookFormats& formats, const CampTables& tables,
-                       const SortFigures& figures, const SlotPlacements& placements);
+                       const SortFigures& figures, const SlotPlacements& placements,
+                       const std::string& participantGrid);
 
 #endif

@@ -41,6 +41,21 @@ std::string workbookText(const std::string& bytes) {
     return utf8;
 }
 
+bool plainWholeNumber(const std::string& bytes, long& value) {
+    const bool negative = !bytes.empty() && bytes[0] == '-';
+    const std::string digits = bytes.substr(negative ? 1 : 0);
+    // More digits than nine would show rounded or in scientific notation.
+    if (digits.empty() || digits.size() > 9) return false;
+    if (digits[0] == '0' && (digits.size() > 1 || negative)) return false;
+    value = 0;
+    for (char digit : digits) {
+        if (digit < '0' || digit > '9') return false;
+        value = value * 10 + (digit - '0');
+    }
+    if (negative) value = -value;
+    return true;
+}
+
 std::size_t shownLength(const std::string& utf8) {
     std::size_t characters = 0;
     for (char byte : utf8) {

@@ -13,6 +13,11 @@ std::string workbookText(const std::string& bytes);
 // true for the short plain-ASCII cells nearly every camp is made of.
 bool fitsCellAsIs(const std::string& bytes);
 
+// Whether bytes are a whole number as a spreadsheet's General format shows
+// one: an optional minus and at most nine digits, without leading zeros
+// ("0", "7", "-3", not "007", "+7", "-0" or " 7"); its value in `value`.
+bool plainWholeNumber(const std::string& bytes, long& value);
+
 // How many characters well-formed UTF-8 text shows, for column widths.
 std::size_t shownLength(const std::string& utf8);
 

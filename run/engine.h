@@ -6,6 +6,13 @@
 #include "run/report_flush.h"
 #include "run/run_state.h"
 
+// What else a front end may use of the engine: names compared as the engine
+// compares them, the one safe way to write a file (a saved report), and the
+// test that keeps a destination off the input grids.
+#include "model/compare.h"
+#include "output/atomic_file.h"
+#include "output/same_file.h"
+
 // The two runs behind the window's buttons, shared by the window, the
 // command-line companion and the tests. Each takes the run state that its
 // front end owns. A flush drains the report buffer into the report pane

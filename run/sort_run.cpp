@@ -50,7 +50,8 @@ SortOutcome writeOutput(const CampTables& tables, const SortFigures& figures, Ru
         state.unwrittenOutput = FileProblem{state.outputFile, "it is one of the input grids"};
         return SortOutcome::DestinationIsInput;
     }
-    WriteStatus status = writeSortOutput(tables, figures, state.outputFile, state.window);
+    WriteStatus status = writeSortOutput(tables, figures, state.outputFile,
+                                         state.participantFile.path(), state.window);
     if (status.written) return SortOutcome::Written;
     state.unwrittenOutput = FileProblem{state.outputFile, writeFailureReason(status)};
     return SortOutcome::WriteFailed;

@@ -54,44 +54,6 @@ std::vector<std::string> namesOf(const std::vector<ShownFilter>& filters) {
     return names;
 }
 
-// Once a file dialog is shown, fills it in and closes it with OK; a
-// question the program asks meanwhile gets `reply`, and is kept.
-class DialogAnswer : public wxModalDialogHook {
-public:
-    DialogAnswer(std::function<void(wxFileDialog&)> answer, int reply)
-        : answer_(std::move(answer)), reply_(reply) {
-        Register();
-    }
-    ~DialogAnswer() override { Unregister(); }
-
-    std::vector<std::string> questions;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        if (auto* question = wxDynamicCast(dialog, wxMessageDialog)) {
-            questions.push_back(question->GetMessage().utf8_string());
-            return reply_;
-        }
-        auto* files = wxDynamicCast(dialog, wxFileDialog);
-        EXPECT_NE(files, nullptr);
-        if (!files) return wxID_CANCEL;
-        // The file dialog's ShowModal and the dialog's own both announce it.
-        if (files == answered_) return wxID_NONE;
-        answered_ = files;
-        wxTheApp->CallAfter([this, files] {
-            answer_(*files);
-            files->EndModal(wxID_OK);
-        });
-        return wxID_NONE;  // show it
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    std::function<void(wxFileDialog&)> answer_;
-    int reply_;
-    wxFileDialog* answered_ = nullptr;
-};
-
 class FileDialogsTest : public WindowTest {
 protected:
     wxGenericFileButton* buttonOf(int pickerId) {
@@ -106,31 +68,6 @@ protected:
         return std::unique_ptr<wxFileDialog>(wxDynamicCast(button->CreateDialog(), wxFileDialog));
     }
 
-    // Clicks the picker's button; once its dialog is up, `answer` fills it
-    // in and it is closed with OK, as the organiser would. A question asked
-    // meanwhile gets `reply`; returns the questions asked.
-    std::vector<std::string> pickInDialog(int pickerId, std::function<void(wxFileDialog&)> answer,
-                                          int reply = wxID_NO) {
-        wxGenericFileButton* button = buttonOf(pickerId);
-        EXPECT_NE(button, nullptr);
-        if (!button) return {};
-        DialogAnswer organiser(std::move(answer), reply);
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
-        return organiser.questions;
-    }
-
-    // Picks folder/typed in the output dialog under the given filter.
-    std::vector<std::string> pickDestination(const std::string& folder, const char* typed,
-                                             int filter, int reply = wxID_NO) {
-        return pickInDialog(ID_FILECTRL, [&](wxFileDialog& dialog) {
-            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog.GetHandle()),
-                                                folder.c_str());
-            dialog.SetFilterIndex(filter);
-            gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog.GetHandle()), typed);
-        }, reply);
-    }
 };
 
 }  // namespace
@@ -157,6 +94,7 @@ TEST_F(FileDialogsTest, InputDialogsShowGridsInAnyLetterCaseAndOfferAllFiles) {
 TEST_F(FileDialogsTest, OutputDialogOffersCsvThenAnExcelWorkbook) {
     std::unique_ptr<wxFileDialog> dialog = dialogOf(ID_FILECTRL);
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetMessage(), "Choose Sorted Output Grid Destination ...");
     EXPECT_TRUE(dialog->HasFlag(wxFD_SAVE) && dialog->HasFlag(wxFD_OVERWRITE_PROMPT));
     std::vector<ShownFilter> filters = filtersOf(*dialog);
     ASSERT_EQ(namesOf(filters),
@@ -176,8 +114,12 @@ TEST_F(FileDialogsTest, DestinationWithoutAnExtensionGetsTheChosenFiltersOne) {
     const Case cases[] = {
         {"sorted", 0, "sorted.csv"},
         {"results", 1, "results.xlsx"},
-        {"camp 2026.csv", 1, "camp 2026.csv"},  // an extension of its own is kept
+        // An extension of its own is kept, in any letter case, never doubled.
+        {"camp 2026.csv", 1, "camp 2026.csv"},
         {"rosters.xlsx", 0, "rosters.xlsx"},
+        {"results.xlsx", 1, "results.xlsx"},
+        {"RESULTS.XLSX", 1, "RESULTS.XLSX"},
+        {"Sorted.Csv", 0, "Sorted.Csv"},
     };
     const std::string folder = workDir_.path();
     for (const Case& c : cases) {
@@ -186,6 +128,23 @@ TEST_F(FileDialogsTest, DestinationWithoutAnExtensionGetsTheChosenFiltersOne) {
         EXPECT_EQ(runState().outputFile, folder + "/" + c.stored);
         auto* picker = wxDynamicCast(control(ID_FILECTRL), wxFilePickerCtrl);
         EXPECT_EQ(picker->GetPath().utf8_string(), folder + "/" + c.stored);
+    }
+}
+
+// Reopened on the CSV filter, the dialog would hide the workbook picked
+// before.
+TEST_F(FileDialogsTest, OutputDialogReopensOnTheFilterOfTheDestination) {
+    struct Case {
+        const char* destination;
+        int filter;
+    } cases[] = {{"results.xlsx", 1}, {"RESULTS.XLSX", 1}, {"sorted.csv", 0}, {"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination);
+        choose(ID_FILECTRL, *c.destination ? workDir_.path() + "/" + c.destination : "");
+        std::unique_ptr<wxFileDialog> dialog = dialogOf(ID_FILECTRL);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetFilterIndex(), c.filter);
+        EXPECT_EQ(filtersOf(*dialog).size(), 2u);
     }
 }
 

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 
+#include <gtk/gtk.h>
+
 #include <wx/checkbox.h>
 #include <wx/config.h>
 #include <wx/debug.h>
 #include <wx/fileconf.h>
 #include <wx/filepicker.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include "app/bell.h"
@@ -47,6 +50,35 @@ wxString pretendedProgram;
 wxString pretendedProgramPath() { return pretendedProgram; }
 
 }  // namespace
+
+DialogAnswer::DialogAnswer(std::function<void(wxFileDialog&)> answer, int reply)
+    : answer_(std::move(answer)), reply_(reply) {
+    Register();
+}
+
+DialogAnswer::~DialogAnswer() { Unregister(); }
+
+int DialogAnswer::Enter(wxDialog* dialog) {
+    if (auto* question = wxDynamicCast(dialog, wxMessageDialog)) {
+        questions.push_back(question->GetMessage().utf8_string());
+        const bool okCancel = (question->GetMessageDialogStyle() & wxOK) != 0;
+        const wxString yes = okCancel ? question->GetOKLabel() : question->GetYesLabel();
+        const wxString no = okCancel ? question->GetCancelLabel() : question->GetNoLabel();
+        buttons.push_back(yes.utf8_string() + "/" + no.utf8_string());
+        return reply_;
+    }
+    auto* files = wxDynamicCast(dialog, wxFileDialog);
+    EXPECT_NE(files, nullptr);
+    if (!files) return wxID_CANCEL;
+    // The file dialog's ShowModal and the dialog's own both announce it.
+    if (files == answered_) return wxID_NONE;
+    answered_ = files;
+    wxTheApp->CallAfter([this, files] {
+        answer_(*files);
+        files->EndModal(wxID_OK);
+    });
+    return wxID_NONE;  // show it
+}
 
 void copyPicturesTo(const std::string& directory) {
     for (const char* name : {"logo.jpg", "myicon.ico"}) {
@@ -147,6 +179,34 @@ void WindowTest::choose(int pickerId, const std::string& utf8Path) {
     picker->SetPath(path);
     wxFileDirPickerEvent event(wxEVT_FILEPICKER_CHANGED, picker, pickerId, path);
     picker->GetEventHandler()->ProcessEvent(event);
+}
+
+std::vector<std::string> WindowTest::pickInDialog(int pickerId,
+                                                  std::function<void(wxFileDialog&)> answer,
+                                                  int reply) {
+    auto* picker = wxDynamicCast(control(pickerId), wxFilePickerCtrl);
+    auto* button =
+        picker ? dynamic_cast<wxGenericFileButton*>(picker->GetPickerCtrl()) : nullptr;
+    EXPECT_NE(button, nullptr);
+    if (!button) return {};
+    DialogAnswer organiser(std::move(answer), reply);
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    return organiser.questions;
+}
+
+std::vector<std::string> WindowTest::pickDestination(const std::string& folder, const char* typed,
+                                                     int filter, int reply) {
+    return pickInDialog(
+        ID_FILECTRL,
+        [&](wxFileDialog& dialog) {
+            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog.GetHandle()),
+                                                folder.c_str());
+            dialog.SetFilterIndex(filter);
+            gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog.GetHandle()), typed);
+        },
+        reply);
 }
 
 void WindowTest::typeIntoPicker(int pickerId, const wxString& text) {

@@ -1,10 +1,13 @@
 #ifndef MULVO_TESTS_APP_GUI_SUPPORT_H
 #define MULVO_TESTS_APP_GUI_SUPPORT_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
 #include <wx/string.h>
 
 #include "app/mulvotoolkit.h"
@@ -23,6 +26,28 @@ struct ShownProblem {
     std::string paneText;
 };
 std::vector<ShownProblem>& shownProblems();
+
+// Stands in for the organiser at the program's dialogs while it lives:
+// once a file dialog is shown, `answer` fills it in and it is closed with
+// OK; a question the program asks meanwhile gets `reply`, and is kept with
+// its two buttons' labels ("Replace/Cancel").
+class DialogAnswer : public wxModalDialogHook {
+public:
+    DialogAnswer(std::function<void(wxFileDialog&)> answer, int reply);
+    ~DialogAnswer() override;
+
+    std::vector<std::string> questions;
+    std::vector<std::string> buttons;
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog*) override {}
+
+private:
+    std::function<void(wxFileDialog&)> answer_;
+    int reply_;
+    wxFileDialog* answered_ = nullptr;
+};
 
 // Installs the collecting log target and turns the toolkit's assertions
 // into test failures. Called once the toolkit is up.
@@ -64,6 +89,14 @@ protected:
 
     // As the picker's dialog does when the organiser picks a file.
     void choose(int pickerId, const std::string& utf8Path);
+    // Clicks the picker's button; once its dialog is up, `answer` fills it
+    // in and it is closed with OK, as the organiser would. A question asked
+    // meanwhile gets `reply`; returns the questions asked.
+    std::vector<std::string> pickInDialog(int pickerId, std::function<void(wxFileDialog&)> answer,
+                                          int reply = wxID_NO);
+    // Picks folder/typed in the output dialog under the given filter.
+    std::vector<std::string> pickDestination(const std::string& folder, const char* typed,
+                                             int filter, int reply = wxID_NO);
     // As typing into the picker's text field.
     void typeIntoPicker(int pickerId, const wxString& text);
     void click(int buttonId);

@@ -1,9 +1,11 @@
 // Start-up: the window the application opens, its layout and its pictures.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <wx/checkbox.h>
+#include <wx/filepicker.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
@@ -15,12 +17,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string welcome(const std::string& instructions) {
-    return "Welcome to MULVO Toolkit Version " MULVO_VERSION "!\n\nTo get started, select "
-           "your three input grids. Menu options will be made available as they become "
-           "appropriate.\n\nFor more detailed instructions please visit " + instructions +
-           "\n\nThank you for your help in improving this program. Report any bugs to "
-           MULVO_BUG_EMAIL "\n\n- " MULVO_SIGNATURE;
+// The welcome text with the guide found beside the program ("" for none);
+// the build's page and bug address, when it names them, win.
+std::string welcome(const std::string& guide) {
+    const std::string instructions =
+        std::string(MULVO_WEB_ADDRESS).empty() ? guide : MULVO_WEB_ADDRESS;
+    std::string text =
+        "Welcome to MULVO Toolkit Version " MULVO_VERSION "!\n\nTo get started, select your three input "
+        "grids. Menu options will be made available as they become appropriate.";
+    if (!instructions.empty()) {
+        text += "\n\nFor more detailed instructions please visit " + instructions;
+    }
+    if (!std::string(MULVO_BUG_EMAIL).empty()) {
+        text += "\n\nThank you for your help in improving this program. Report any bugs to "
+                MULVO_BUG_EMAIL;
+    }
+    if (!std::string(MULVO_SIGNATURE).empty()) text += "\n\n- " MULVO_SIGNATURE;
+    return text;
 }
 
 bool mentions(const std::vector<wxString>& messages, const wxString& text) {
@@ -44,24 +57,51 @@ TEST(ClassRegistry, NamesBothClassesWithTheirBasesAndCreatesNeither) {
 
 using StartupTest = WindowTest;
 
-TEST_F(StartupTest, OpensOneFixedSizeWindowFittedToItsLayout) {
+TEST_F(StartupTest, OpensOneResizableWindowAtLeastAsLargeAsItsLayoutAndTheOldWindow) {
     MULVOToolkit& frame = this->frame();
     EXPECT_EQ(frame.GetId(), ID_MULVOTOOLKIT);
     EXPECT_EQ(frame.GetTitle(), "MULVO Toolkit");
     EXPECT_TRUE(frame.IsShown());
-    EXPECT_EQ(frame.GetWindowStyleFlag() & (wxRESIZE_BORDER | wxMAXIMIZE_BOX), 0);
-    EXPECT_EQ(frame.GetWindowStyleFlag() & kMainWindowStyle, kMainWindowStyle);
+    EXPECT_EQ(frame.GetWindowStyleFlag() & (wxRESIZE_BORDER | wxMAXIMIZE_BOX),
+              wxRESIZE_BORDER | wxMAXIMIZE_BOX);
     EXPECT_EQ(frame.GetBackgroundColour(), wxColour(255, 255, 255));
 
-    wxSize layout = frame.GetSizer()->GetMinSize();
-    EXPECT_EQ(frame.GetClientSize(), layout);
-    EXPECT_EQ(frame.GetMinClientSize(), layout);
-    EXPECT_NE(frame.GetSize(), kMainWindowRequestedSize);
+    const wxSize layout = frame.GetSizer()->GetMinSize();
+    const wxSize smallest = frame.GetMinClientSize();
+    EXPECT_GE(smallest.x, std::max(layout.x, 910));
+    EXPECT_GE(smallest.y, std::max(layout.y, 551));
+    EXPECT_GE(frame.GetClientSize().x, smallest.x);
+    EXPECT_GE(frame.GetClientSize().y, smallest.y);
 }
 
+// The extra room goes to the report pane; the column of controls keeps its
+// width and its fields line up.
+TEST_F(StartupTest, GivesTheReportPaneTheRoomTheWindowGains) {
+    MULVOToolkit& frame = this->frame();
+    frame.SetClientSize(frame.GetMinClientSize());
+    frame.Layout();
+    const wxSize pane = control(ID_TEXTCTRL)->GetSize();
+    const int field = control(ID_TRACKAFILEBUTTON)->GetSize().x;
+
+    frame.SetClientSize(frame.GetMinClientSize() + wxSize(300, 200));
+    frame.Layout();
+    EXPECT_EQ(control(ID_TEXTCTRL)->GetSize(), pane + wxSize(300, 200));
+    EXPECT_EQ(control(ID_TRACKAFILEBUTTON)->GetSize().x, field);
+
+    for (int id : {ID_TRACKBFILEBUTTON, ID_PARTICIPANTFILEBUTTON, ID_FILECTRL}) {
+        auto* picker = wxDynamicCast(control(id), wxFilePickerCtrl);
+        auto* first = wxDynamicCast(control(ID_TRACKAFILEBUTTON), wxFilePickerCtrl);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->GetTextCtrl()->GetScreenRect().GetLeft(),
+                  first->GetTextCtrl()->GetScreenRect().GetLeft()) << id;
+        EXPECT_EQ(picker->GetTextCtrl()->GetSize().x, first->GetTextCtrl()->GetSize().x) << id;
+    }
+}
+
+// Run from the test program, which is neither installed nor the built
+// program, there is no guide to point to.
 TEST_F(StartupTest, ShowsTheWelcomeTextOnPaleYellow) {
-    EXPECT_EQ(shownText(), welcome(std::string(MULVO_WEB_ADDRESS).empty() ? MULVO_GUIDE_ADDRESS
-                                                                          : MULVO_WEB_ADDRESS));
+    EXPECT_EQ(shownText(), welcome(""));
     auto* pane = wxDynamicCast(control(ID_TEXTCTRL), wxTextCtrl);
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->IsMultiLine());
@@ -69,19 +109,32 @@ TEST_F(StartupTest, ShowsTheWelcomeTextOnPaleYellow) {
     EXPECT_EQ(pane->GetBackgroundColour(), wxColour(255, 255, 128));
 }
 
-// Installed under any prefix, the welcome text names the guide installed
-// beside the program, unless the build names a page of its own.
-TEST_F(StartupTest, PointsToTheInstalledUserGuide) {
+// The welcome text names a guide that is there to read: the one installed
+// beside the program under any prefix, or the checkout's README for the
+// program run where it was built; unless the build names a page of its own.
+TEST_F(StartupTest, PointsToTheUserGuideThatExists) {
     TempDir tree;
     const std::string prefix = tree.path() + "/prefix";
     fs::create_directories(prefix + "/" MULVO_LIBEXEC_DIR);
     fs::create_directories(prefix + "/" MULVO_GUIDE_DIR);
     std::ofstream(prefix + "/" MULVO_GUIDE_DIR "/README.md") << "# MULVO Toolkit\n";
-    pretendProgramIs(prefix + "/" MULVO_LIBEXEC_DIR "/mulvo-toolkit");
-    reopenIn(workDir_.path());
-    const std::string guide = "file://" + prefix + "/" MULVO_GUIDE_DIR "/README.md";
-    EXPECT_EQ(shownText(), welcome(std::string(MULVO_WEB_ADDRESS).empty() ? guide
-                                                                          : MULVO_WEB_ADDRESS));
+    fs::create_directories(tree.path() + "/elsewhere");
+    struct Case {
+        const char* layout;
+        std::string program, guide;
+    };
+    const Case cases[] = {
+        {"installed", prefix + "/" MULVO_LIBEXEC_DIR "/mulvo-toolkit",
+         "file://" + prefix + "/" MULVO_GUIDE_DIR "/README.md"},
+        {"built", MULVO_BUILT_PROGRAM_DIR "/mulvo-toolkit", "file://" MULVO_CHECKOUT_GUIDE},
+        {"copied elsewhere", tree.path() + "/elsewhere/mulvo-toolkit", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        pretendProgramIs(c.program);
+        reopenIn(workDir_.path());
+        EXPECT_EQ(shownText(), welcome(c.guide));
+    }
 }
 
 TEST_F(StartupTest, LabelsTheGroupsAndButtonsAndGivesTheirToolTips) {

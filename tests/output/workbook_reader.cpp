@@ -105,19 +105,105 @@ std::vector<std::string> readSharedStrings(zip_t* archive) {
     return strings;
 }
 
+// The fonts and fills that each cell style (an <xf> of <cellXfs>) names.
+std::vector<CellStyle> readStyles(zip_t* archive) {
+    std::vector<CellStyle> fonts, styles;
+    std::vector<std::string> fills;
+    std::string xml;
+    if (!readEntry(archive, "xl/styles.xml", xml)) return styles;
+    std::string within;
+    parseXml(xml, {[&](const std::string& name, const Attributes& a) {
+                       if (name == "fonts" || name == "fills" || name == "cellXfs" ||
+                           name == "cellStyleXfs") {
+                           within = name;
+                       } else if (within == "fonts") {
+                           if (name == "font") fonts.emplace_back();
+                           if (name == "b") fonts.back().bold = true;
+                           if (name == "sz") fonts.back().size = std::atof(a.at("val").c_str());
+                           if (name == "name") fonts.back().font = a.at("val");
+                       } else if (within == "fills") {
+                           if (name == "fill") fills.emplace_back();
+                           if (name == "fgColor" && a.count("rgb")) fills.back() = a.at("rgb");
+                       } else if (within == "cellXfs" && name == "xf") {
+                           auto index = [&](const char* key) {
+                               return static_cast<std::size_t>(std::atoi(a.at(key).c_str()));
+                           };
+                           CellStyle style = fonts.at(index("fontId"));
+                           style.fill = fills.at(index("fillId"));
+                           styles.push_back(style);
+                       }
+                   },
+                   [&](const std::string& name) {
+                       if (name == within) within.clear();
+                   },
+                   nullptr});
+    return styles;
+}
+
+bool readChart(zip_t* archive, const std::string& entry, WorkbookChart& chart) {
+    std::string xml;
+    if (!readEntry(archive, entry, xml)) return false;
+    bool inTitle = false, inTitleText = false, inPoint = false;
+    return parseXml(xml, {[&](const std::string& name, const Attributes& a) {
+                              if (name == "title") inTitle = true;
+                              if (name == "t" && inTitle) inTitleText = true;
+                              if (name == "ser") ++chart.series;
+                              if (name == "showVal" && a.count("val") && a.at("val") == "1")
+                                  chart.valuesShown = true;
+                              if (name == "dPt") inPoint = true;
+                              if (name == "srgbClr" && inPoint)
+                                  chart.pointColours.push_back(a.at("val"));
+                          },
+                          [&](const std::string& name) {
+                              if (name == "title") inTitle = false;
+                              if (name == "t") inTitleText = false;
+                              if (name == "dPt") inPoint = false;
+                          },
+                          [&](const std::string& chunk) {
+                              if (inTitleText) chart.title += chunk;
+                          }});
+}
+
+// The rows each chart of the one drawing covers, in the charts' order.
+void readChartRows(zip_t* archive, std::vector<WorkbookChart>& charts) {
+    std::string xml;
+    if (!readEntry(archive, "xl/drawings/drawing1.xml", xml)) return;
+    std::size_t chart = 0;
+    std::string corner, element, row;
+    parseXml(xml, {[&](const std::string& name, const Attributes&) {
+                       if (name == "from" || name == "to") corner = name;
+                       element = name;
+                       if (name == "row") row.clear();
+                   },
+                   [&](const std::string& name) {
+                       if (name == "row" && chart < charts.size()) {
+                           (corner == "from" ? charts[chart].fromRow : charts[chart].toRow) =
+                               std::atoi(row.c_str());
+                       }
+                       if (name == "twoCellAnchor") ++chart;
+                       element.clear();
+                   },
+                   [&](const std::string& chunk) {
+                       if (element == "row") row += chunk;
+                   }});
+}
+
 bool readSheet(zip_t* archive, const std::string& entry, const std::vector<std::string>& shared,
                WorkbookSheet& sheet) {
     std::string xml;
     if (!readEntry(archive, entry, xml)) return false;
     std::pair<int, int> position;
     std::string type;
+    int style = 0;
     bool inValue = false;
+    std::string* headingText = nullptr;
     std::string value;
     TextCollector inline_;
     auto start = [&](const std::string& name, const Attributes& a) {
         if (name == "c") {
             position = cellPosition(a.count("r") ? a.at("r") : "");
             type = a.count("t") ? a.at("t") : "n";
+            style = a.count("s") ? std::atoi(a.at("s").c_str()) : 0;
             value.clear();
             inline_ = TextCollector();
         } else if (name == "v") {
@@ -131,7 +217,12 @@ bool readSheet(zip_t* archive, const std::string& entry, const std::vector<std::
         } else if (name == "col") {
             for (int c = std::atoi(a.at("min").c_str()); c <= std::atoi(a.at("max").c_str()); ++c)
                 sheet.columnWidths[c - 1] = std::atof(a.at("width").c_str());
+        } else if (name == "oddHeader") {
+            headingText = &sheet.header;
+        } else if (name == "oddFooter") {
+            headingText = &sheet.footer;
         } else if (name == "pageSetup") {
+            sheet.landscape = a.count("orientation") && a.at("orientation") == "landscape";
             if (a.count("scale")) sheet.printScale = std::atoi(a.at("scale").c_str());
             if (a.count("fitToHeight")) sheet.fitToHeight = std::atoi(a.at("fitToHeight").c_str());
         } else if (name == "pageSetUpPr") {
@@ -142,8 +233,10 @@ bool readSheet(zip_t* archive, const std::string& entry, const std::vector<std::
     auto end = [&](const std::string& name) {
         inline_.end(name);
         if (name == "v") inValue = false;
+        if (name == "oddHeader" || name == "oddFooter") headingText = nullptr;
         if (name != "c") return;
         WorkbookCell cell;
+        cell.style = style;
         if (type == "s") {
             cell.text = shared.at(static_cast<std::size_t>(std::atoi(value.c_str())));
         } else if (type == "inlineStr") {
@@ -157,6 +250,7 @@ bool readSheet(zip_t* archive, const std::string& entry, const std::vector<std::
     };
     auto text = [&](const std::string& chunk) {
         if (inValue) value += chunk;
+        if (headingText) *headingText += chunk;
         inline_.add(chunk);
     };
     return parseXml(xml, {start, end, text});
@@ -192,6 +286,12 @@ const WorkbookSheet* Workbook::sheet(const std::string& name) const {
         if (s.name == name) return &s;
     }
     return nullptr;
+}
+
+CellStyle Workbook::styleAt(const WorkbookSheet& sheet, int row, int column) const {
+    auto found = sheet.cells.find({row, column});
+    const std::size_t style = found == sheet.cells.end() ? 0u : std::size_t(found->second.style);
+    return style < styles.size() ? styles[style] : CellStyle();
 }
 
 std::vector<std::string> Workbook::sheetNames() const {
@@ -245,6 +345,7 @@ Workbook readWorkbook(const std::string& path) {
     if (!parsed) return book;
 
     std::vector<std::string> shared = readSharedStrings(archive.get());
+    book.styles = readStyles(archive.get());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         WorkbookSheet sheet;
         sheet.name = entries[i].name;
@@ -254,6 +355,12 @@ Workbook readWorkbook(const std::string& path) {
         }
         book.sheets.push_back(sheet);
     }
+    for (int n = 1;; ++n) {
+        WorkbookChart chart;
+        if (!readChart(archive.get(), "xl/charts/chart" + std::to_string(n) + ".xml", chart)) break;
+        book.charts.push_back(chart);
+    }
+    readChartRows(archive.get(), book.charts);
     book.read = true;
     return book;
 }

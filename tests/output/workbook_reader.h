@@ -13,6 +13,15 @@
 struct WorkbookCell {
     bool isNumber = false;
     std::string text;  // a number as written in the file, e.g. "3"
+    int style = 0;     // its index into Workbook::styles
+};
+
+// What a cell style shows: its font and its fill.
+struct CellStyle {
+    std::string font;
+    double size = 0;
+    bool bold = false;
+    std::string fill;  // a solid fill's colour, e.g. "FFFFC7CE"; "" for none
 };
 
 struct WorkbookSheet {
@@ -23,6 +32,8 @@ struct WorkbookSheet {
     std::string autoFilter;      // its range, e.g. "A1:M4"
     std::map<int, double> columnWidths;  // by column, from 0
     std::string printTitleRows;  // e.g. "$3:$3"
+    std::string header, footer;  // the printed pages', e.g. "&CPage &P of &N"
+    bool landscape = false;
     int printScale = 100;
     bool fitToPage = false;
     int fitToHeight = 1;  // 0: as many pages as needed
@@ -36,11 +47,26 @@ struct WorkbookSheet {
     std::string joinedRows(int columns) const;
 };
 
+// One chart as it is drawn: its title, how many series it shows, whether
+// their values are written on the bars, and the colours of points drawn
+// apart from the rest (e.g. "C00000"), in point order.
+struct WorkbookChart {
+    std::string title;
+    int series = 0;
+    bool valuesShown = false;
+    std::vector<std::string> pointColours;
+    int fromRow = -1, toRow = -1;  // the rows it covers, from 0
+};
+
 struct Workbook {
     bool read = false;  // false when the file is no readable workbook
     std::vector<WorkbookSheet> sheets;  // in the workbook's order
+    std::vector<CellStyle> styles;      // the cell styles, style 0 the default
+    std::vector<WorkbookChart> charts;  // in the order they were added (one sheet holds them)
 
     const WorkbookSheet* sheet(const std::string& name) const;
+    // The style a cell shows in: its own, or the default for an empty cell.
+    CellStyle styleAt(const WorkbookSheet& sheet, int row, int column) const;
     std::vector<std::string> sheetNames() const;
 };
 
