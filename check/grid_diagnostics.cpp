@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "check/first_row.h"
+#include "check/repeated_rows.h"
 #include "check/row_findings.h"
 #include "input/grid_reader.h"
 #include "model/report_marks.h"
@@ -96,28 +98,55 @@ private:
     std::size_t next_ = 0;
 };
 
-std::int64_t reportRows(const GridText& text, GridReader& reader, const GridShape& grid,
-                        FindingsSection& section) {
+// At most kShownPerGrid findings of one grid are shown; the rest counted.
+class GridFindings {
+public:
+    GridFindings(const GridShape& grid, FindingsSection& section)
+        : grid_(grid), section_(section) {}
+
+    void add(const std::string& sentence) {
+        if (++count_ <= kShownPerGrid) section_.write(sentence);
+    }
+    // Returns how many there were.
+    std::int64_t close() {
+        if (count_ > kShownPerGrid) {
+            section_.write("And " + std::to_string(count_ - kShownPerGrid) +
+                           " more lines like these in the " + grid_.name + ".\n");
+        }
+        return count_;
+    }
+
+private:
+    const GridShape& grid_;
+    FindingsSection& section_;
+    std::int64_t count_ = 0;
+};
+
+// The rows after the header; a participant row that has nothing else wrong
+// may still repeat an earlier one.
+void reportRows(const GridText& text, GridReader& reader, const GridShape& grid,
+                GridFindings& findings) {
     const std::int64_t lastContent = lastContentLine(text.text());
     LineList withComma(text.linesWithComma);
     LineList withLineBreak(text.linesWithLineBreak);
-    std::int64_t findings = 0;
+    std::optional<RepeatedRows> repeats;
+    if (!grid.isTrackGrid) repeats.emplace(text.text());
     LineContext context;
     context.lineNumber = 1;  // the header
     std::string line;
-    while (reader.readLine(line)) {
+    for (std::size_t offset = reader.offset(); reader.readLine(line); offset = reader.offset()) {
         ++context.lineNumber;
         context.beforeLastContent = context.lineNumber < lastContent;
         context.cellHeldComma = withComma.holds(context.lineNumber);
         context.cellHeldLineBreak = withLineBreak.holds(context.lineNumber);
-        std::optional<std::string> finding = rowFinding(line, grid, context);
-        if (finding && ++findings <= kShownPerGrid) section.write(*finding);
+        if (std::optional<std::string> finding = rowFinding(line, grid, context)) {
+            findings.add(*finding);
+        } else if (repeats) {
+            if (auto earlier = repeats->earlierRow(line, offset, context.lineNumber)) {
+                findings.add(repeatedRowFinding(line, context.lineNumber, *earlier));
+            }
+        }
     }
-    if (findings > kShownPerGrid) {
-        section.write("And " + std::to_string(findings - kShownPerGrid) +
-                      " more lines like these in the " + grid.name + ".\n");
-    }
-    return findings;
 }
 
 std::string secondLineOf(const GridText& text) {
@@ -129,7 +158,9 @@ std::string secondLineOf(const GridText& text) {
 }
 
 // A grid saved in the wrong form gets one sentence: every row would repeat it.
-bool reportGrid(const GridText& text, const GridShape& grid, FindingsSection& section) {
+// Otherwise a first row that is data is named before the rows after it.
+bool reportGrid(const GridText& text, const GridShape& grid, const CampGrids& grids,
+                FindingsSection& section) {
     const std::string theGrid = std::string("The ") + grid.name;
     if (const char* finding = wholeFileFinding(text.kind)) {
         section.write(theGrid + finding);
@@ -152,7 +183,12 @@ bool reportGrid(const GridText& text, const GridShape& grid, FindingsSection& se
                       ". Save it with commas instead.\n");
         return true;
     }
-    return reportRows(text, reader, grid, section) > 0;
+    GridFindings findings(grid, section);
+    if (std::optional<std::string> finding = firstRowFinding(header, grid, grids)) {
+        findings.add(*finding);
+    }
+    reportRows(text, reader, grid, findings);
+    return findings.close() > 0;
 }
 
 }  // namespace
@@ -160,8 +196,8 @@ bool reportGrid(const GridText& text, const GridShape& grid, FindingsSection& se
 int diagnoseGrids(const CampGrids& grids, std::ostream& window) {
     FindingsSection section(window);
     int gridsWithFindings = 0;
-    gridsWithFindings += reportGrid(grids.participants, kParticipantGrid, section);
-    gridsWithFindings += reportGrid(grids.trackA, kTrackAGrid, section);
-    gridsWithFindings += reportGrid(grids.trackB, kTrackBGrid, section);
+    gridsWithFindings += reportGrid(grids.participants, kParticipantGrid, grids, section);
+    gridsWithFindings += reportGrid(grids.trackA, kTrackAGrid, grids, section);
+    gridsWithFindings += reportGrid(grids.trackB, kTrackBGrid, grids, section);
     return gridsWithFindings;
 }
