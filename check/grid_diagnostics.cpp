@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check/first_row.h"
@@ -98,17 +99,34 @@ private:
     std::size_t next_ = 0;
 };
 
-// At most kShownPerGrid findings of one grid are shown; the rest counted.
+// A grid's findings in line order: the first kShownPerGrid are shown, the
+// rest counted. Repeated rows are found once all rows are read, so the
+// findings are kept in order until the grid is done.
 class GridFindings {
 public:
     GridFindings(const GridShape& grid, FindingsSection& section)
         : grid_(grid), section_(section) {}
 
-    void add(const std::string& sentence) {
-        if (++count_ <= kShownPerGrid) section_.write(sentence);
+    // Whether a finding on this line would be among those shown.
+    bool shows(std::int64_t lineNumber) const {
+        return static_cast<std::int64_t>(shown_.size()) < kShownPerGrid ||
+               lineNumber < shown_.back().first;
     }
-    // Returns how many there were.
+    void add(std::int64_t lineNumber, std::string sentence) {
+        ++count_;
+        if (!shows(lineNumber)) return;
+        auto later = std::upper_bound(
+            shown_.begin(), shown_.end(), lineNumber,
+            [](std::int64_t line, const Shown& finding) { return line < finding.first; });
+        shown_.insert(later, {lineNumber, std::move(sentence)});
+        if (static_cast<std::int64_t>(shown_.size()) > kShownPerGrid) shown_.pop_back();
+    }
+    // Findings past those shown.
+    void addUnshown(std::int64_t findings) { count_ += findings; }
+
+    // Writes them; returns how many there were.
     std::int64_t close() {
+        for (const Shown& finding : shown_) section_.write(finding.second);
         if (count_ > kShownPerGrid) {
             section_.write("And " + std::to_string(count_ - kShownPerGrid) +
                            " more lines like these in the " + grid_.name + ".\n");
@@ -117,10 +135,26 @@ public:
     }
 
 private:
+    using Shown = std::pair<std::int64_t, std::string>;
+
     const GridShape& grid_;
     FindingsSection& section_;
+    std::vector<Shown> shown_;  // by line
     std::int64_t count_ = 0;
 };
+
+// Participant rows with nothing else wrong that repeat an earlier one.
+void reportRepeats(RepeatedRows& rows, GridFindings& findings) {
+    const std::vector<RepeatedRows::Repeat> repeats =
+        rows.repeats(static_cast<std::size_t>(kShownPerGrid));
+    std::int64_t described = 0;
+    for (const RepeatedRows::Repeat& repeat : repeats) {
+        if (repeat.finding.empty()) break;
+        findings.add(repeat.lineNumber, repeat.finding);
+        ++described;
+    }
+    findings.addUnshown(static_cast<std::int64_t>(repeats.size()) - described);
+}
 
 // The rows after the header; a participant row that has nothing else wrong
 // may still repeat an earlier one.
@@ -129,8 +163,8 @@ void reportRows(const GridText& text, GridReader& reader, const GridShape& grid,
     const std::int64_t lastContent = lastContentLine(text.text());
     LineList withComma(text.linesWithComma);
     LineList withLineBreak(text.linesWithLineBreak);
-    std::optional<RepeatedRows> repeats;
-    if (!grid.isTrackGrid) repeats.emplace(text.text());
+    std::optional<RepeatedRows> rows;
+    if (!grid.isTrackGrid) rows.emplace(text.text());
     LineContext context;
     context.lineNumber = 1;  // the header
     std::string line;
@@ -140,13 +174,12 @@ void reportRows(const GridText& text, GridReader& reader, const GridShape& grid,
         context.cellHeldComma = withComma.holds(context.lineNumber);
         context.cellHeldLineBreak = withLineBreak.holds(context.lineNumber);
         if (std::optional<std::string> finding = rowFinding(line, grid, context)) {
-            findings.add(*finding);
-        } else if (repeats) {
-            if (auto earlier = repeats->earlierRow(line, offset, context.lineNumber)) {
-                findings.add(repeatedRowFinding(line, context.lineNumber, *earlier));
-            }
+            findings.add(context.lineNumber, std::move(*finding));
+        } else if (rows) {
+            rows->add(line, offset, context.lineNumber);
         }
     }
+    if (rows) reportRepeats(*rows, findings);
 }
 
 std::string secondLineOf(const GridText& text) {
@@ -185,7 +218,7 @@ bool reportGrid(const GridText& text, const GridShape& grid, const CampGrids& gr
     }
     GridFindings findings(grid, section);
     if (std::optional<std::string> finding = firstRowFinding(header, grid, grids)) {
-        findings.add(*finding);
+        findings.add(1, std::move(*finding));
     }
     reportRows(text, reader, grid, findings);
     return findings.close() > 0;
