@@ -389,6 +389,17 @@ TEST_F(GridDiagnostics, ARepeatedParticipantRowIsNamedWithTheLineItRepeats) {
         EXPECT_EQ(diagnose(kParticipantHeader + c.rows, kTrackHeader, kTrackHeader), c.report)
             << c.name;
     }
+    // Repeats stand among the other findings by line, within the ten shown.
+    std::string rows = kParticipantRow, tenShown = kSection;
+    for (int line = 3; line <= 13; ++line) {
+        rows += line % 2 ? "Bo,M,8\n" : kParticipantRow;
+        if (line > 12) continue;
+        tenShown += line % 2 ? kBullet + "Line " + std::to_string(line) +
+                                   " of the participant grid has 2" + kTenCommasNeeded
+                             : repeats(line, 2, "Ann");
+    }
+    EXPECT_EQ(diagnose(kParticipantHeader + rows, kTrackHeader, kTrackHeader),
+              tenShown + kBullet + "And 1 more lines like these in the participant grid.\n");
     // Line 1 is never a row to repeat, even when it holds one; track rows
     // may repeat (a name listed twice shares its head count).
     EXPECT_EQ(diagnose(kParticipantRow + kParticipantRow, kTrackHeader + kTrackRows,
