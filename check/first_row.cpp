@@ -9,26 +9,19 @@
 #include "input/grid_number.h"
 #include "input/grid_reader.h"
 #include "model/compare.h"
+#include "model/name_fold.h"
 
 namespace {
 
 constexpr std::size_t kFirstChoiceCell = 5;  // cells 6 to 10 hold the choices
 constexpr int kChoicesThatMakeARow = 2;
 
-std::string folded(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 // A track grid's name as the choices would spell it: every asterisk and
 // the trailing blanks gone.
 std::string trackNameOf(std::string_view line) {
     std::string name(nameCellOf(line));
     name.erase(std::remove(name.begin(), name.end(), '*'), name.end());
-    return folded(withoutTrailingBlanks(name));
+    return foldedName(withoutTrailingBlanks(name));
 }
 
 // Marks the wanted names that the first cell of some line of the grid
@@ -56,7 +49,7 @@ int choicesNamingTracks(const std::vector<std::string_view>& cells, const CampGr
     for (std::size_t cell = kFirstChoiceCell; cell < cells.size(); ++cell) {
         const std::string_view choice = withoutTrailingBlanks(cells[cell]);
         if (choice.empty() || caseInsCompare(std::string(choice), "blank")) continue;
-        wanted.push_back(folded(choice));
+        wanted.push_back(foldedName(choice));
     }
     std::vector<bool> marked(wanted.size(), false);
     int markedCount = 0;

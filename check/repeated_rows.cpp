@@ -8,15 +8,13 @@
 #include "check/row_findings.h"
 #include "input/canceled_mark.h"
 #include "input/grid_source.h"
+#include "model/compare.h"
+#include "model/name_fold.h"
 
 namespace {
 
 constexpr int kComparedCells = 10;
 static_assert(kMostGridBytes < (std::uint64_t(1) << 32), "line numbers and offsets fit 32 bits");
-
-constexpr char lowered(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Walks the first ten cells of a line, each without its trailing blanks.
 template <typename CellFn>
@@ -30,23 +28,11 @@ void forEachComparedCell(std::string_view line, CellFn cellFn) {
     }
 }
 
-// Eight bytes with the letters A to Z lowered, all at once: a byte below
-// 0x80 is a capital when adding 0x80 - 'A' sets its top bit and adding
-// 0x80 - 'Z' - 1 does not.
-std::uint64_t loweredWord(std::uint64_t bytes) {
-    constexpr std::uint64_t kEach = 0x0101010101010101ull;
-    const std::uint64_t low = bytes & (0x7F * kEach);
-    const std::uint64_t fromA = low + (0x80 - 'A') * kEach;
-    const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * kEach;
-    const std::uint64_t capitals = fromA & ~pastZ & ~bytes & (0x80 * kEach);
-    return bytes | (capitals >> 2);
-}
-
 void mix(std::uint64_t& hash, std::uint64_t word) {
     hash = (hash ^ word ^ (hash >> 31)) * 0x9E3779B97F4A7C15ull;
 }
 
-// The first ten cells with their letters lowered and without their
+// The first ten cells with their letters folded and without their
 // trailing blanks, each with its length: rows equal under caseInsCompare,
 // cell by cell, hash alike. Eight bytes at a time, as every participant
 // row is hashed.
@@ -58,12 +44,12 @@ std::uint64_t hashOf(std::string_view line) {
         for (; at + 8 <= cell.size(); at += 8) {
             std::uint64_t word;
             std::memcpy(&word, cell.data() + at, 8);
-            mix(hash, loweredWord(word));
+            mix(hash, foldedWord(word));
         }
         if (at < cell.size()) {
             std::uint64_t word = 0;
             std::memcpy(&word, cell.data() + at, cell.size() - at);
-            mix(hash, loweredWord(word));
+            mix(hash, foldedWord(word));
         }
     });
     return hash ^ (hash >> 29);
@@ -72,7 +58,7 @@ std::uint64_t hashOf(std::string_view line) {
 bool sameCell(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowered(a[i]) != lowered(b[i])) return false;
+        if (!caseInsCharCompareN(a[i], b[i])) return false;
     }
     return true;
 }

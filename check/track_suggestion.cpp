@@ -5,17 +5,11 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include "model/name_fold.h"
+
 namespace {
 
 constexpr int kMostEdits = 2;
-
-std::string foldedToLower(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return folded;
-}
 
 // The most edits a suggestion may be away: d with 2d below the choice's
 // length, and no more than two.
@@ -67,11 +61,11 @@ TrackSuggestion::TrackSuggestion(const CampTables& tables) {
     appendNames(tables.trackAs.get(), tables.numberOfTrackA, names_);
     appendNames(tables.trackBs.get(), tables.numberOfTrackB, names_);
     foldedNames_.reserve(names_.size());
-    for (const std::string& name : names_) foldedNames_.push_back(foldedToLower(name));
+    for (const std::string& name : names_) foldedNames_.push_back(foldedName(name));
 }
 
 const std::string* TrackSuggestion::forChoice(const std::string& choice) {
-    std::string folded = foldedToLower(choice);
+    std::string folded = foldedName(choice);
     auto found = known_.find(folded);
     if (found != known_.end()) return found->second;
     const std::string* suggestion = closest(folded);

@@ -26,7 +26,7 @@ private:
     const std::string* closest(std::string_view foldedChoice) const;
 
     std::vector<std::string> names_;        // as the tables hold them
-    std::vector<std::string> foldedNames_;  // the same, letters lowered
+    std::vector<std::string> foldedNames_;  // the same, letters folded
     // A misspelling tends to recur across campers: each is worked out once.
     std::unordered_map<std::string, const std::string*> known_;
 };
