@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <optional>
 
 #include "check/data_check_sections.h"
 #include "model/report_marks.h"
@@ -21,21 +22,37 @@ Bounds sumBounds(const track* tracks, int entries) {
     return sum;
 }
 
-// The first broken rule's line, or null when the camp can be sorted.
-const char* capacityProblem(const Bounds& a, const Bounds& b, std::int64_t campers) {
+// A broken rule: its line, and what its hint adds up.
+struct CapacityProblem {
+    const char* line;
+    const char* sums;  // "track A minimums"
+    std::int64_t sum;
+};
+
+// The first broken rule, or none when the camp can be sorted.
+std::optional<CapacityProblem> capacityProblem(const Bounds& a, const Bounds& b,
+                                               std::int64_t campers) {
     if (a.minimums > campers)
-        return "The sum of all the track A minimums is greater than the number of campers. "
-               "This makes it impossible to sort.\n";
+        return CapacityProblem{
+            "The sum of all the track A minimums is greater than the number of campers. "
+            "This makes it impossible to sort.\n",
+            "track A minimums", a.minimums};
     if (b.minimums > campers)
-        return "The sum of all the track B minimums is greater than the number of campers. "
-               "This makes it impossible to sort.\n";
+        return CapacityProblem{
+            "The sum of all the track B minimums is greater than the number of campers. "
+            "This makes it impossible to sort.\n",
+            "track B minimums", b.minimums};
     if (a.maximums < campers)
-        return "The sum of all the track A maximums is less than the number of campers. "
-               "This makes it impossible to sort.\n";
+        return CapacityProblem{
+            "The sum of all the track A maximums is less than the number of campers. "
+            "This makes it impossible to sort.\n",
+            "track A maximums", a.maximums};
     if (b.maximums < campers)
-        return "The sum of all the track B maximums is less than the number of campers. "
-               "This makes it impossible to sort.\n";
-    return nullptr;
+        return CapacityProblem{
+            "The sum of all the track B maximums is less than the number of campers. "
+            "This makes it impossible to sort.\n",
+            "track B maximums", b.maximums};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -45,9 +62,12 @@ int checkCapacity(const CampTables& tables, std::ostream& window) {
     Bounds a = sumBounds(tables.trackAs.get(), tables.numberOfTrackA);
     Bounds b = sumBounds(tables.trackBs.get(), tables.numberOfTrackB);
     window << "Checking minimums and maximums ...\n" << kSectionSeparator;
-    const char* problem = capacityProblem(a, b, tables.numberOfCampers);
+    const std::optional<CapacityProblem> problem = capacityProblem(a, b, tables.numberOfCampers);
     if (problem) {
-        window << problem;
+        // The figures behind the verdict, so the organiser knows how far off it is.
+        window << problem->line << kHintOpen << "the " << problem->sums << " add up to "
+               << problem->sum << ", and there are " << tables.numberOfCampers << " campers"
+               << kHintClose;
         return 1;
     }
     window << "Track time minimums and maximums are acceptable for sort.\n";

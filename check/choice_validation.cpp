@@ -1,8 +1,12 @@
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "check/data_check_sections.h"
+#include "check/track_suggestion.h"
 #include "model/camp_keys.h"
 #include "model/report_marks.h"
 #include "model/track_index.h"
@@ -30,50 +34,79 @@ const char* positionClosing(int position) {
     }
 }
 
+void writeCamperLine(std::ostream& window, std::int64_t line) {
+    window << kHintOpen << "line " << line << " of the participant grid";
+}
+
+// Where the choice stands, and what it most likely was: a track the
+// organiser canceled, or a near spelling of an open one.
+void hintAtChoice(const std::string& choice, bool namesCanceledTrack, std::int64_t line,
+                  TrackSuggestion& suggestion, std::ostream& window) {
+    writeCamperLine(window, line);
+    if (!choice.empty() && namesCanceledTrack) {
+        window << "; " << choice << " is a canceled track";
+    } else if (const std::string* meant = suggestion.forChoice(choice)) {
+        window << "; did you mean " << *meant << "?";
+    }
+    window << kHintClose;
+}
+
 // Choices carry no slot tag, so each is looked up in both open tables; a
 // canceled track is no longer on offer and matches nothing.
 int lookUpChoices(CampTables& tables, const CampKeys& keys, std::ostream& window) {
     const TrackIndex& indexA = keys.index(kSlotA);
     const TrackIndex& indexB = keys.index(kSlotB);
+    TrackSuggestion suggestion(tables);
     int missing = 0;
     for (int c = 1; c <= tables.numberOfCampers; ++c) {
         const CamperKeys& choices = keys.camperAt(c);
         for (int position = 1; position <= camper::kChoices; ++position) {
             int keyA = choices.choice[kSlotA][position - 1];
             if (keyA == keys.blankKey(kSlotA)) continue;
+            int keyB = choices.choice[kSlotB][position - 1];
             int matches = tallyDemand(keyA, tables.trackAs.get(), indexA) +
-                          tallyDemand(choices.choice[kSlotB][position - 1],
-                                      tables.trackBs.get(), indexB);
+                          tallyDemand(keyB, tables.trackBs.get(), indexB);
             if (matches > 0) continue;
             const camper& entry = tables.campers[c];
-            window << kBullet << entry.name() << " has " << entry.choiceAt(position)
-                   << positionClosing(position);
+            const std::string& choice = entry.choiceAt(position);
+            window << kBullet << entry.name() << " has " << choice << positionClosing(position);
+            const bool canceled = keys.canceledEntries(kSlotA, keyA) > 0 ||
+                                  keys.canceledEntries(kSlotB, keyB) > 0;
+            hintAtChoice(choice, canceled, gridLineOf(tables.gridLines.campers, c), suggestion,
+                         window);
             ++missing;
         }
     }
     return missing;
 }
 
-// Equal keys in one index are names that meet under caseInsCompare.
-bool hasDuplicateChoice(const CamperKeys& c) {
+// Equal keys in one index are names that meet under caseInsCompare. The
+// first repeated pair of positions, in the order (1,2), (1,3) ... (4,5).
+std::optional<std::pair<int, int>> firstDuplicatePair(const CamperKeys& c) {
     for (int low = 1; low < camper::kChoices; ++low) {
         // Only the exact lowercase word excuses a repeat, and only in the
         // lower position of the pair.
         if (c.choiceIsBlank(low)) continue;
         for (int high = low + 1; high <= camper::kChoices; ++high) {
-            if (c.choice[kSlotA][low - 1] == c.choice[kSlotA][high - 1]) return true;
+            if (c.choice[kSlotA][low - 1] == c.choice[kSlotA][high - 1]) {
+                return std::make_pair(low, high);
+            }
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 // A repeated choice wastes a rank but does not stop the sort: advice only.
 int reportDuplicates(const CampTables& tables, const CampKeys& keys, std::ostream& window) {
     int duplicates = 0;
     for (int c = 1; c <= tables.numberOfCampers; ++c) {
-        if (!hasDuplicateChoice(keys.camperAt(c))) continue;
-        window << kBullet << tables.campers[c].name()
-               << " has a duplicate track time selection.\n";
+        const std::optional<std::pair<int, int>> pair = firstDuplicatePair(keys.camperAt(c));
+        if (!pair) continue;
+        const camper& entry = tables.campers[c];
+        window << kBullet << entry.name() << " has a duplicate track time selection.\n";
+        writeCamperLine(window, gridLineOf(tables.gridLines.campers, c));
+        window << ": choices " << pair->first << " and " << pair->second << " are both "
+               << entry.choiceAt(pair->first) << kHintClose;
         ++duplicates;
     }
     return duplicates;

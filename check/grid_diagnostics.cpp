@@ -5,8 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "check/first_row.h"
+#include "check/repeated_rows.h"
 #include "check/row_findings.h"
 #include "input/grid_reader.h"
 #include "model/report_marks.h"
@@ -96,28 +99,87 @@ private:
     std::size_t next_ = 0;
 };
 
-std::int64_t reportRows(const GridText& text, GridReader& reader, const GridShape& grid,
-                        FindingsSection& section) {
+// A grid's findings in line order: the first kShownPerGrid are shown, the
+// rest counted. Repeated rows are found once all rows are read, so the
+// findings are kept in order until the grid is done.
+class GridFindings {
+public:
+    GridFindings(const GridShape& grid, FindingsSection& section)
+        : grid_(grid), section_(section) {}
+
+    // Whether a finding on this line would be among those shown.
+    bool shows(std::int64_t lineNumber) const {
+        return static_cast<std::int64_t>(shown_.size()) < kShownPerGrid ||
+               lineNumber < shown_.back().first;
+    }
+    void add(std::int64_t lineNumber, std::string sentence) {
+        ++count_;
+        if (!shows(lineNumber)) return;
+        auto later = std::upper_bound(
+            shown_.begin(), shown_.end(), lineNumber,
+            [](std::int64_t line, const Shown& finding) { return line < finding.first; });
+        shown_.insert(later, {lineNumber, std::move(sentence)});
+        if (static_cast<std::int64_t>(shown_.size()) > kShownPerGrid) shown_.pop_back();
+    }
+    // Findings past those shown.
+    void addUnshown(std::int64_t findings) { count_ += findings; }
+
+    // Writes them; returns how many there were.
+    std::int64_t close() {
+        for (const Shown& finding : shown_) section_.write(finding.second);
+        if (count_ > kShownPerGrid) {
+            section_.write("And " + std::to_string(count_ - kShownPerGrid) +
+                           " more lines like these in the " + grid_.name + ".\n");
+        }
+        return count_;
+    }
+
+private:
+    using Shown = std::pair<std::int64_t, std::string>;
+
+    const GridShape& grid_;
+    FindingsSection& section_;
+    std::vector<Shown> shown_;  // by line
+    std::int64_t count_ = 0;
+};
+
+// Participant rows with nothing else wrong that repeat an earlier one.
+void reportRepeats(RepeatedRows& rows, GridFindings& findings) {
+    const std::vector<RepeatedRows::Repeat> repeats =
+        rows.repeats(static_cast<std::size_t>(kShownPerGrid));
+    std::int64_t described = 0;
+    for (const RepeatedRows::Repeat& repeat : repeats) {
+        if (repeat.finding.empty()) break;
+        findings.add(repeat.lineNumber, repeat.finding);
+        ++described;
+    }
+    findings.addUnshown(static_cast<std::int64_t>(repeats.size()) - described);
+}
+
+// The rows after the header; a participant row that has nothing else wrong
+// may still repeat an earlier one.
+void reportRows(const GridText& text, GridReader& reader, const GridShape& grid,
+                GridFindings& findings) {
     const std::int64_t lastContent = lastContentLine(text.text());
     LineList withComma(text.linesWithComma);
     LineList withLineBreak(text.linesWithLineBreak);
-    std::int64_t findings = 0;
+    std::optional<RepeatedRows> rows;
+    if (!grid.isTrackGrid) rows.emplace(text.text());
     LineContext context;
     context.lineNumber = 1;  // the header
     std::string line;
-    while (reader.readLine(line)) {
+    for (std::size_t offset = reader.offset(); reader.readLine(line); offset = reader.offset()) {
         ++context.lineNumber;
         context.beforeLastContent = context.lineNumber < lastContent;
         context.cellHeldComma = withComma.holds(context.lineNumber);
         context.cellHeldLineBreak = withLineBreak.holds(context.lineNumber);
-        std::optional<std::string> finding = rowFinding(line, grid, context);
-        if (finding && ++findings <= kShownPerGrid) section.write(*finding);
+        if (std::optional<std::string> finding = rowFinding(line, grid, context)) {
+            findings.add(context.lineNumber, std::move(*finding));
+        } else if (rows) {
+            rows->add(line, offset, context.lineNumber);
+        }
     }
-    if (findings > kShownPerGrid) {
-        section.write("And " + std::to_string(findings - kShownPerGrid) +
-                      " more lines like these in the " + grid.name + ".\n");
-    }
-    return findings;
+    if (rows) reportRepeats(*rows, findings);
 }
 
 std::string secondLineOf(const GridText& text) {
@@ -129,7 +191,9 @@ std::string secondLineOf(const GridText& text) {
 }
 
 // A grid saved in the wrong form gets one sentence: every row would repeat it.
-bool reportGrid(const GridText& text, const GridShape& grid, FindingsSection& section) {
+// Otherwise a first row that is data is named before the rows after it.
+bool reportGrid(const GridText& text, const GridShape& grid, const CampGrids& grids,
+                FindingsSection& section) {
     const std::string theGrid = std::string("The ") + grid.name;
     if (const char* finding = wholeFileFinding(text.kind)) {
         section.write(theGrid + finding);
@@ -152,7 +216,12 @@ bool reportGrid(const GridText& text, const GridShape& grid, FindingsSection& se
                       ". Save it with commas instead.\n");
         return true;
     }
-    return reportRows(text, reader, grid, section) > 0;
+    GridFindings findings(grid, section);
+    if (std::optional<std::string> finding = firstRowFinding(header, grid, grids)) {
+        findings.add(1, std::move(*finding));
+    }
+    reportRows(text, reader, grid, findings);
+    return findings.close() > 0;
 }
 
 }  // namespace
@@ -160,8 +229,8 @@ bool reportGrid(const GridText& text, const GridShape& grid, FindingsSection& se
 int diagnoseGrids(const CampGrids& grids, std::ostream& window) {
     FindingsSection section(window);
     int gridsWithFindings = 0;
-    gridsWithFindings += reportGrid(grids.participants, kParticipantGrid, section);
-    gridsWithFindings += reportGrid(grids.trackA, kTrackAGrid, section);
-    gridsWithFindings += reportGrid(grids.trackB, kTrackBGrid, section);
+    gridsWithFindings += reportGrid(grids.participants, kParticipantGrid, grids, section);
+    gridsWithFindings += reportGrid(grids.trackA, kTrackAGrid, grids, section);
+    gridsWithFindings += reportGrid(grids.trackB, kTrackBGrid, grids, section);
     return gridsWithFindings;
 }

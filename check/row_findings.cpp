@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
+#include "check/row_cells.h"
 #include "input/canceled_mark.h"
 #include "input/grid_number.h"
 
 namespace {
-
-// "Line 7 of the track A grid"
-std::string lineOf(std::int64_t lineNumber, const GridShape& grid) {
-    return "Line " + std::to_string(lineNumber) + " of the " + grid.name;
-}
 
 // A spreadsheet quotes a cell that holds a comma; here the comma still
 // splits it, and the quote is left at the start of a cell.
@@ -23,17 +19,6 @@ bool hasQuotedCell(std::string_view line) {
     return false;
 }
 
-struct TrackCells {
-    std::string_view name, minimum, rest;
-};
-
-TrackCells trackCellsOf(std::string_view line) {
-    const std::size_t first = line.find(',');
-    const std::size_t second = line.find(',', first + 1);
-    return {line.substr(0, first), line.substr(first + 1, second - first - 1),
-            line.substr(second + 1)};
-}
-
 // A canceled track is never sorted into, so its numbers do not matter.
 std::optional<std::string> numberFinding(std::string_view line, const GridShape& grid,
                                          std::int64_t lineNumber) {
@@ -41,37 +26,39 @@ std::optional<std::string> numberFinding(std::string_view line, const GridShape&
     if (holdsCanceledMark(cells.name)) return std::nullopt;
     const std::optional<int> minimum = readGridNumber(cells.minimum);
     if (!minimum) {
-        return lineOf(lineNumber, grid) +
+        return lineLabel(lineNumber, grid) +
                " has no number as its minimum. Write 0 for no minimum.\n";
     }
     const std::optional<int> maximum = readGridNumber(cells.rest);
-    if (!maximum) return lineOf(lineNumber, grid) + " has no number as its maximum.\n";
+    if (!maximum) return lineLabel(lineNumber, grid) + " has no number as its maximum.\n";
     // Such a track can never run within its bounds, yet nothing later
     // would say so.
     if (*minimum > *maximum) {
-        return lineOf(lineNumber, grid) + " has a minimum above its maximum.\n";
+        return lineLabel(lineNumber, grid) + " has a minimum above its maximum.\n";
     }
     return std::nullopt;
 }
 
 std::optional<std::string> cellFinding(const GridShape& grid, const LineContext& context) {
     if (context.cellHeldComma) {
-        return lineOf(context.lineNumber, grid) +
+        return lineLabel(context.lineNumber, grid) +
                " has a cell with a comma in it, which this format cannot read. Remove the comma "
                "from that cell.\n";
     }
     if (context.cellHeldLineBreak) {
-        return lineOf(context.lineNumber, grid) +
+        return lineLabel(context.lineNumber, grid) +
                " has a cell with a line break in it. Remove the line break from that cell.\n";
     }
     return std::nullopt;
 }
 
-bool hasNoName(std::string_view line) {
-    return nameCellOf(line).find_first_not_of(' ') == std::string_view::npos;
-}
+bool hasNoName(std::string_view line) { return isBlankCell(nameCellOf(line)); }
 
 }  // namespace
+
+std::string lineLabel(std::int64_t lineNumber, const GridShape& grid) {
+    return "Line " + std::to_string(lineNumber) + " of the " + grid.name;
+}
 
 
 std::optional<std::string> rowFinding(std::string_view line, const GridShape& grid,
@@ -81,23 +68,23 @@ std::optional<std::string> rowFinding(std::string_view line, const GridShape& gr
         // A cleared spreadsheet row in the middle would load as a nameless
         // record, or swallow the row after it.
         if (line.empty() || !context.beforeLastContent) return std::nullopt;
-        return lineOf(lineNumber, grid) + " is an empty row. Delete that row.\n";
+        return lineLabel(lineNumber, grid) + " is an empty row. Delete that row.\n";
     }
     if (std::optional<std::string> finding = cellFinding(grid, context)) return finding;
     auto commas = static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
     if (commas < grid.recordCommas) {
-        std::string finding = lineOf(lineNumber, grid) + " has " + std::to_string(commas) +
+        std::string finding = lineLabel(lineNumber, grid) + " has " + std::to_string(commas) +
                               " commas; every row needs at least " +
                               std::to_string(grid.recordCommas) + ".";
         return finding + (grid.isTrackGrid ? "\n" : " Add an empty column after Choice 5.\n");
     }
     if (hasQuotedCell(line)) {
-        return lineOf(lineNumber, grid) +
+        return lineLabel(lineNumber, grid) +
                " has a cell in double quotes, which this format cannot read. Remove the commas "
                "and quotes from that cell.\n";
     }
     if (hasNoName(line)) {
-        return lineOf(lineNumber, grid) +
+        return lineLabel(lineNumber, grid) +
                (grid.isTrackGrid ? " has no track name." : " has no name.") +
                " Write it in the first cell, or delete the row.\n";
     }

@@ -26,6 +26,9 @@ struct LineContext {
     bool cellHeldLineBreak = false;   // a workbook cell held a line break
 };
 
+// "Line 7 of the track A grid", as every row finding begins.
+std::string lineLabel(std::int64_t lineNumber, const GridShape& grid);
+
 // The first thing wrong with one row after the header, if any, as its
 // sentence. Empty lines are left to the blank-line check, and rows of bare
 // commas after the last real row are ignored as before.

@@ -1,5 +1,6 @@
 #include "input/cleanup.h"
 
+#include <cstdint>
 #include <string>
 
 #include "model/report_marks.h"
@@ -56,16 +57,20 @@ void dropBlankEnd(Record* table, int& count) {
 
 bool holdsLineFeed(const std::string& name) { return name.find('\n') != std::string::npos; }
 
+// The first entry whose name holds a line feed, or 0 for none.
 template <typename Record>
-bool anyNameHoldsLineFeed(const Record* table, int count) {
+int firstEntryWithLineFeed(const Record* table, int count) {
     for (int i = 1; i <= count; ++i) {
-        if (holdsLineFeed(table[i].name())) return true;
+        if (holdsLineFeed(table[i].name())) return i;
     }
-    return false;
+    return 0;
 }
 
-void reportGrid(std::ostream& window, const char* grid) {
+// The record of such an entry began on the empty line, or the first of
+// several: the line to delete.
+void reportGrid(std::ostream& window, const char* grid, std::int64_t emptyLine) {
     window << kBullet << "Please open the " << grid << " grid and delete the empty line.\n";
+    window << kHintOpen << "line " << emptyLine << kHintClose;
 }
 
 }  // namespace
@@ -90,20 +95,23 @@ void endingBlanks(CampTables& tables) {
 
 int anyLinesBlank(const CampTables& tables, std::ostream& window) {
     window << "\nChecking for blank lines in data ...\n" << kSectionSeparator;
+    const EntryLines& lines = tables.gridLines;
     int gridsWithBlankLines = 0;
-    if (anyNameHoldsLineFeed(tables.trackAs.get(), tables.numberOfTrackA)) {
-        reportGrid(window, "track A");
+    if (int entry = firstEntryWithLineFeed(tables.trackAs.get(), tables.numberOfTrackA)) {
+        reportGrid(window, "track A", gridLineOf(lines.trackAs, entry));
         ++gridsWithBlankLines;
     }
-    if (anyNameHoldsLineFeed(tables.trackBs.get(), tables.numberOfTrackB)) {
-        reportGrid(window, "track B");
+    if (int entry = firstEntryWithLineFeed(tables.trackBs.get(), tables.numberOfTrackB)) {
+        reportGrid(window, "track B", gridLineOf(lines.trackBs, entry));
         ++gridsWithBlankLines;
     }
     // An adult's line feed would reach the output grid and break its rows
-    // just as a camper's would; the grid is still named once.
-    if (anyNameHoldsLineFeed(tables.campers.get(), tables.numberOfCampers) ||
-        anyNameHoldsLineFeed(tables.adults.get(), tables.numberOfAdults)) {
-        reportGrid(window, "participant");
+    // just as a camper's would; the grid is still named once, campers first.
+    if (int entry = firstEntryWithLineFeed(tables.campers.get(), tables.numberOfCampers)) {
+        reportGrid(window, "participant", gridLineOf(lines.campers, entry));
+        ++gridsWithBlankLines;
+    } else if (int adult = firstEntryWithLineFeed(tables.adults.get(), tables.numberOfAdults)) {
+        reportGrid(window, "participant", gridLineOf(lines.adults, adult));
         ++gridsWithBlankLines;
     }
     if (gridsWithBlankLines == 0) window << "No blank lines found. Good job!";

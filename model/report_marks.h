@@ -6,6 +6,10 @@
 inline constexpr const char* kSectionSeparator = "-----------------------\n";
 // Starts a line about a single camper or track (U+2022 in UTF-8, a blank).
 inline constexpr const char* kBullet = "\xE2\x80\xA2 ";
+// Around a hint: the line right after the line it explains, saying where
+// to look or what was meant.
+inline constexpr const char* kHintOpen = "  (";
+inline constexpr const char* kHintClose = ")\n";
 
 // Closes every sort run's report (U+2605 stars in UTF-8).
 inline constexpr const char* kClosingLine =

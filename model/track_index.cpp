@@ -4,20 +4,9 @@
 #include <cstring>
 
 #include "model/compare.h"
+#include "model/name_fold.h"
 
 namespace {
-
-constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
-
-// Eight bytes folded at once, exactly as foldedByte folds each: a byte
-// from 'a' to 'z' loses its 0x20 bit, every other byte stays.
-std::uint64_t foldedWord(std::uint64_t word) {
-    std::uint64_t low7 = word & (0x7F * kEveryByte);
-    std::uint64_t fromA = low7 + (0x80 - 'a') * kEveryByte;
-    std::uint64_t pastZ = low7 + (0x80 - 'z' - 1) * kEveryByte;
-    std::uint64_t lower = fromA & ~pastZ & ~word & (0x80 * kEveryByte);
-    return word ^ (lower >> 2);
-}
 
 std::uint64_t mixed(std::uint64_t hash, std::uint64_t word) {
     hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;

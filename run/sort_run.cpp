@@ -75,8 +75,9 @@ SortOutcome sortAndWrite(CampTables& tables, RunState& state, const FlushFn& flu
     flush(false);
 
     tracksUpdate(tables);
-    SortFigures figures = giveUp(tables, window);
-    window << "\nNow writing to file ...";
+    SortFigures figures = giveUp(tables, window, state.method == SortMethod::StandardRounds);
+    // The destination as given, so the organiser knows which file to open.
+    window << "\nNow writing to file ..." << "\n  (" << state.outputFile << ")";
     flush(false);
     SortOutcome outcome = writeOutput(tables, figures, state);
     window << kClosingLine;

@@ -104,7 +104,7 @@ int reportAllNoTrack(const camper* campers, const CampKeys& keys, std::ostream& 
 
 // Returns the final error count.
 int reportFinalProblems(const CampTables& tables, const CampKeys& keys, int errors,
-                        std::ostream& window) {
+                        bool sortedInRounds, std::ostream& window) {
     window << "\nReporting any final problems with sort ...\n" << kSectionSeparator;
     const camper* campers = tables.campers.get();
     errors += reportSameTracks(campers, keys, window);
@@ -114,6 +114,13 @@ int reportFinalProblems(const CampTables& tables, const CampKeys& keys, int erro
            << " final errors found. This number includes errors regarding "
               "overfilled/underfilled tracks (see above) or campers with unacceptable "
               "assignments.\n";
+    // The rounds can leave problems that a better assignment avoids; the
+    // organiser should know there is one more thing to try.
+    if (errors > 0 && sortedInRounds) {
+        window << kBullet
+               << "The best assignment may leave fewer problems: tick \"Find the best "
+                  "assignment\" (mulvo-sort --best) and sort again.\n";
+    }
     return errors;
 }
 
@@ -139,7 +146,7 @@ std::string reportAverage(const camper* campers, int count, std::ostream& window
 
 }  // namespace
 
-SortFigures giveUp(const CampTables& tables, std::ostream& window) {
+SortFigures giveUp(const CampTables& tables, std::ostream& window, bool sortedInRounds) {
     // The camp's keys serve the counts and every camper's lines.
     std::unique_ptr<CampKeys> built;
     const CampKeys& keys = keysOf(tables, built);
@@ -147,7 +154,8 @@ SortFigures giveUp(const CampTables& tables, std::ostream& window) {
     const SlotIndex slotB(tables.trackBs.get(), keys.index(kSlotB));
     SortFigures figures;
     int outOfBounds = reportFinalCounts(tables, slotA, slotB, window);
-    figures.finalErrors = reportFinalProblems(tables, keys, outOfBounds, window);
+    figures.finalErrors =
+        reportFinalProblems(tables, keys, outOfBounds, sortedInRounds, window);
     figures.averageHappyNumber =
         reportAverage(tables.campers.get(), tables.numberOfCampers, window);
     return figures;

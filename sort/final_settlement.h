@@ -8,7 +8,8 @@
 
 // Reports the final counts, the remaining problems and the average Happy
 // Number of the assignment reached, and returns the report's figures.
-// Changes nothing.
-SortFigures giveUp(const CampTables& tables, std::ostream& window);
+// After problems left by the sort rounds (sortedInRounds), it points to
+// the best assignment. Changes nothing.
+SortFigures giveUp(const CampTables& tables, std::ostream& window, bool sortedInRounds);
 
 #endif

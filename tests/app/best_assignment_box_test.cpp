@@ -30,20 +30,21 @@ TEST_F(BestAssignmentBoxTest, SetsTheRunStatesMethodAndShowsIt) {
 
 TEST_F(BestAssignmentBoxTest, SortsTheBestWayWhenChecked) {
     std::string ours = workDir_.path() + "/best.csv";
-    std::string theirs = workDir_.path() + "/companion.csv";
     chooseCamp("participants.csv", ours);
     click(ID_CHECKDATA);
     idle();
     setBestAssignment(true);
     click(ID_SORTDATA);
+    const std::string written = readFile(ours);
 
+    // The companion writes to the same destination, which the report names.
     std::vector<std::string> args = companionArgs();
-    args.insert(args.end(), {"--best", "--output", theirs});
+    args.insert(args.end(), {"--best", "--output", ours});
     std::string expected = runCompanion(args).out;
     EXPECT_EQ(asCompanionPrints(shownText()), expected);
     EXPECT_NE(shownText().find("Finding the best assignment ...\n"), std::string::npos);
     EXPECT_EQ(shownText().find("Sorting Track A"), std::string::npos);
-    EXPECT_EQ(readFile(ours), readFile(theirs));
+    EXPECT_EQ(readFile(ours), written);
 
     idle();
     EXPECT_FALSE(enabled(ID_BESTASSIGNMENT));

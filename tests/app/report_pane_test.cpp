@@ -61,18 +61,19 @@ TEST_F(ReportPaneTest, ChecksReportAsTheCompanionDoesAndRingOnlyOnFailures) {
 
 TEST_F(ReportPaneTest, SortAppendsItsReportAndWritesTheOutputGrid) {
     std::string ours = workDir_.path() + "/sorted.csv";
-    std::string theirs = workDir_.path() + "/companion.csv";
     chooseCamp("participants.csv", ours);
     click(ID_CHECKDATA);
     idle();
     click(ID_SORTDATA);
+    ASSERT_TRUE(fs::exists(ours));
+    const std::string written = readFile(ours);
 
+    // The companion writes to the same destination, which the report names.
     std::vector<std::string> args = companionArgs();
-    args.insert(args.end(), {"--output", theirs});
+    args.insert(args.end(), {"--output", ours});
     EXPECT_EQ(asCompanionPrints(shownText()), runCompanion(args).out);
     EXPECT_NE(shownText().find("Sorting Track A - Round 1 ..."), std::string::npos);
-    ASSERT_TRUE(fs::exists(ours));
-    EXPECT_EQ(readFile(ours), readFile(theirs));
+    EXPECT_EQ(readFile(ours), written);
     EXPECT_EQ(bells(), 0);
     EXPECT_FALSE(runState().checkSuccess());
     EXPECT_EQ(runState().tables.campers, nullptr);

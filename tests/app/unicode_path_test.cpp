@@ -25,10 +25,11 @@ TEST_F(UnicodePathTest, GridsInAFolderBeyondLatin1CheckAndSort) {
     EXPECT_TRUE(runState().checkSuccess()) << shownText();
     click(ID_SORTDATA);
 
-    std::string theirs = workDir_.path() + "/companion.csv";
+    // The companion writes to the same destination, which the report names.
+    const std::string ours = readFile(folder + "/sorted.csv");
     std::vector<std::string> args = companionArgs();
-    args.insert(args.end(), {"--output", theirs});
+    args.insert(args.end(), {"--output", folder + "/sorted.csv"});
     std::string expected = runCompanion(args).out;
     EXPECT_EQ(asCompanionPrints(shownText()), expected);
-    EXPECT_EQ(readFile(folder + "/sorted.csv"), readFile(theirs));
+    EXPECT_EQ(readFile(folder + "/sorted.csv"), ours);
 }

@@ -11,6 +11,14 @@ const std::string kHeader =
 const std::string kAllRun = "Looks like all track times will run! Good deal.\n";
 const std::string kBullet = "\xE2\x80\xA2 ";
 
+// The hint after each advice line: tables built in memory put entry N on
+// line N + 1, as a grid of those rows would.
+std::string hint(const char* grid, int line, int demand, int minimum) {
+    return "  (line " + std::to_string(line) + " of the " + grid + " grid: " +
+           std::to_string(demand) + " choices name it, and its minimum is " +
+           std::to_string(minimum) + "; an * before its name cancels it)\n";
+}
+
 class CancellationAdvice : public RunStateTest {
 protected:
     // Builds the tables and sets each open track's demand count.
@@ -33,10 +41,13 @@ TEST_F(CancellationAdvice, DemandUnderTheMinimumMustCancelAndAtTheMinimumShould)
         std::string lines;
         int errors;
     } cases[] = {
-        {3, 2, kBullet + "You must cancel the track A version of Archery.\n", 1},
-        {3, 3, kBullet + "You probably should cancel the track A version of Archery.\n", 0},
+        {3, 2, kBullet + "You must cancel the track A version of Archery.\n" +
+                   hint("track A", 2, 2, 3), 1},
+        {3, 3, kBullet + "You probably should cancel the track A version of Archery.\n" +
+                   hint("track A", 2, 3, 3), 0},
         {3, 4, kAllRun, 0},
-        {0, 0, kBullet + "You probably should cancel the track A version of Archery.\n", 0},
+        {0, 0, kBullet + "You probably should cancel the track A version of Archery.\n" +
+                   hint("track A", 2, 0, 0), 0},
         {1, 2, kAllRun, 0},
     };
     for (const Case& c : cases) {
@@ -53,9 +64,12 @@ TEST_F(CancellationAdvice, JudgesEachTableEntryOnItsOwnMinimumTrackAFirst) {
           {{"Soccer", 0, 9}, {"Archery", 2, 9}}, {0, 3});
     EXPECT_EQ(adviseCancellations(tables, window), 1);
     EXPECT_EQ(takeReport(),
-              kHeader + kBullet + "You must cancel the track A version of Archery.\n" + kBullet +
-                  "You probably should cancel the track A version of Drama.\n" + kBullet +
-                  "You probably should cancel the track B version of Soccer.\n");
+              kHeader + kBullet + "You must cancel the track A version of Archery.\n" +
+                  hint("track A", 2, 3, 4) + kBullet +
+                  "You probably should cancel the track A version of Drama.\n" +
+                  hint("track A", 3, 2, 2) + kBullet +
+                  "You probably should cancel the track B version of Soccer.\n" +
+                  hint("track B", 2, 0, 0));
 }
 
 TEST_F(CancellationAdvice, WithoutOpenTracksOnlyTheAllClearIsWritten) {

@@ -11,8 +11,17 @@ const std::string kHeader =
 const std::string kKosher = "Track time selections look kosher!\n";
 const std::string kBullet = "\xE2\x80\xA2 ";
 
-std::string duplicateLine(const std::string& name) {
-    return kBullet + name + " has a duplicate track time selection.\n";
+// Tables built in memory put camper N on line N + 1, as a grid of those
+// rows would.
+std::string where(int line, const std::string& more = "") {
+    return "  (line " + std::to_string(line) + " of the participant grid" + more + ")\n";
+}
+
+std::string duplicateLine(const std::string& name, int line, int p, int q,
+                          const std::string& text) {
+    return kBullet + name + " has a duplicate track time selection.\n" +
+           where(line, ": choices " + std::to_string(p) + " and " + std::to_string(q) +
+                           " are both " + text);
 }
 
 class ChoiceValidation : public RunStateTest {
@@ -48,32 +57,38 @@ TEST_F(ChoiceValidation, ReportsEachNonExistentChoiceAndEachCamperWithARepeat) {
         {"upper-case blank is no choice", {"Ann", "Archery", "BLANK", "Crafts", "Music", "Soccer"},
          kKosher, 0},
         {"empty text is a choice", {"Ann", "Archery", "", "Crafts", "Music", "Soccer"},
-         kBullet + "Ann has  as his or her second choice.\n" + kKosher, 1},
+         kBullet + "Ann has  as his or her second choice.\n" + where(2) + kKosher, 1},
         {"a canceled track is not on offer", {"Ann", "Archery", "Drama", "Eco", "Music", "Soccer"},
-         kBullet + "Ann has Eco as his or her third choice.\n" + kKosher, 1},
+         kBullet + "Ann has Eco as his or her third choice.\n" +
+             where(2, "; Eco is a canceled track") + kKosher,
+         1},
         {"trailing blank and misspelling, in position order",
          {"Ann", "Archery ", "Drama", "Crafts", "Muzic", "Soccer"},
-         kBullet + "Ann has Archery  as his or her first choice.\n" + kBullet +
-             "Ann has Muzic as his or her fourth choice.\n" + kKosher,
+         kBullet + "Ann has Archery  as his or her first choice.\n" +
+             where(2, "; did you mean Archery?") + kBullet +
+             "Ann has Muzic as his or her fourth choice.\n" + where(2, "; did you mean Music?") +
+             kKosher,
          2},
         {"fifth position", {"Ann", "Archery", "Drama", "Crafts", "Music", "Swim"},
-         kBullet + "Ann has Swim as his or her fifth choice.\n" + kKosher, 1},
+         kBullet + "Ann has Swim as his or her fifth choice.\n" + where(2) + kKosher, 1},
         {"exact lowercase blank twice", {"Ann", "Archery", "blank", "blank", "Music", "Soccer"},
          kKosher, 0},
         {"capitalised blank twice", {"Ann", "Archery", "Blank", "Blank", "Music", "Soccer"},
-         duplicateLine("Ann"), 0},
+         duplicateLine("Ann", 2, 2, 3, "Blank"), 0},
         {"upper-case blank below the exact word", {"Ann", "BLANK", "Drama", "Crafts", "blank",
                                                    "Soccer"},
-         duplicateLine("Ann"), 0},
+         duplicateLine("Ann", 2, 1, 4, "BLANK"), 0},
         {"exact word below upper-case blank", {"Ann", "blank", "Drama", "Crafts", "BLANK",
                                                "Soccer"},
          kKosher, 0},
         {"two repeated pairs, one line", {"Ann", "Archery", "Drama", "archery", "Music", "drama"},
-         duplicateLine("Ann"), 0},
+         duplicateLine("Ann", 2, 1, 3, "Archery"), 0},
         {"a repeated misspelling counts each time",
          {"Ann", "Muzic", "Drama", "Crafts", "Muzic", "Soccer"},
-         kBullet + "Ann has Muzic as his or her first choice.\n" + kBullet +
-             "Ann has Muzic as his or her fourth choice.\n" + duplicateLine("Ann"),
+         kBullet + "Ann has Muzic as his or her first choice.\n" +
+             where(2, "; did you mean Music?") + kBullet +
+             "Ann has Muzic as his or her fourth choice.\n" + where(2, "; did you mean Music?") +
+             duplicateLine("Ann", 2, 1, 4, "Muzic"),
          2},
     };
     for (const Case& c : cases) {
@@ -93,16 +108,17 @@ TEST_F(ChoiceValidation, NonExistentLinesOfAllCampersPrecedeDuplicateLines) {
     });
     EXPECT_EQ(validate(), 2);
     EXPECT_EQ(takeReport(), kHeader + kBullet + "Bob has Swim as his or her first choice.\n" +
-                                kBullet + "Bob has Hike as his or her fourth choice.\n" +
-                                duplicateLine("Ann") + duplicateLine("Cat"));
+                                where(3) + kBullet + "Bob has Hike as his or her fourth choice.\n" +
+                                where(3) + duplicateLine("Ann", 2, 1, 3, "Archery") +
+                                duplicateLine("Cat", 4, 1, 2, "Music"));
 }
 
 TEST_F(ChoiceValidation, ChoiceIsLookedUpInBothTablesEvenWhenOneIsEmpty) {
     build({{"Ann", "Soccer", "Swim", "Archery", "Drama", "blank"}}, {});
     EXPECT_EQ(validate(), 2);
     EXPECT_EQ(takeReport(), kHeader + kBullet + "Ann has Soccer as his or her first choice.\n" +
-                                kBullet + "Ann has Swim as his or her second choice.\n" +
-                                kKosher);
+                                where(2) + kBullet + "Ann has Swim as his or her second choice.\n" +
+                                where(2) + kKosher);
 }
 
 TEST_F(ChoiceValidation, DemandCountsEveryNonBlankChoiceInEveryMatchingEntry) {

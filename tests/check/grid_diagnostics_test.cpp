@@ -272,6 +272,142 @@ TEST_F(GridDiagnostics, WorkbookCellsWithCommasOrLineBreaksAreNamedByLine) {
                   "Line 9 of the track A grid" + kLineBreakInCell);
 }
 
+const std::string kNotTitles =
+    "), not column titles. The first row is always read as titles: insert a title row above "
+    "it.\n";
+
+// A grid saved without its title row would lose its first track or
+// participant to the titles without a word.
+TEST_F(GridDiagnostics, AFirstRowThatReadsAsDataIsNamed) {
+    const std::string participantRow =
+        kBullet + "Line 1 of the participant grid holds a participant (";
+    const std::string trackRow = kBullet + "Line 1 of the track A grid holds a track (";
+    const std::string tracks = kTrackHeader + kTrackRows;  // Archery and Drama
+    struct Case { const char* name; std::string participants, trackA, report; } cases[] = {
+        {"a participant row", kParticipantRow + kParticipantRow, tracks,
+         kSection + participantRow + "Ann" + kNotTitles},
+        {"titles naming one track", "Name,G,Grade,C,S,Archery,Choice 2,c3,c4,c5,\n", tracks, ""},
+        {"two choices in other case, with blanks", "Ann  ,F,7,,,archery  ,DRAMA,x,y,z,\n", tracks,
+         kSection + participantRow + "Ann" + kNotTitles},
+        {"a repeated choice counts twice", "Ann,F,7,,,Archery,x,archery,y,z,\n", tracks,
+         kSection + participantRow + "Ann" + kNotTitles},
+        {"blank choices name no track", "Ann,F,7,,,Archery,blank,BLANK,,,\n", tracks, ""},
+        {"empty choices against an empty track row", "Ann,F,7,,,Archery,,,,,\n",
+         kTrackHeader + ",,\n" + kTrackRows, kSection + kBullet + "Line 2 of the track A grid" +
+                                                   kEmptyRow},
+        {"a canceled track and a track grid's title count", "Ann,F,7,,,Pottery,Track,,,,\n",
+         tracks + "*Pottery*,0,3\n", kSection + participantRow + "Ann" + kNotTitles},
+        {"the choices past the tenth comma do not count", "Ann,F,7,,,Archery,,,,,Drama,\n",
+         tracks, ""},
+        {"no name", "  ,F,7,,,Archery,Drama,,,,\n", tracks, ""},
+        {"nine commas", "Ann,F,7,,,Archery,Drama,,,\n", tracks, ""},
+        {"a track row", kParticipantHeader, kTrackRows,
+         kSection + trackRow + "Archery" + kNotTitles},
+        {"a canceled track row", kParticipantHeader, "*Eco ,0,3\n" + kTrackRows,
+         kSection + trackRow + "*Eco" + kNotTitles},
+        {"numbers with words", kParticipantHeader, "Archery , 4 campers,12 at most\n",
+         kSection + trackRow + "Archery" + kNotTitles},
+        {"a title for the maximum", kParticipantHeader, "Track,4,Max\n", ""},
+        {"a title for the minimum", kParticipantHeader, "Track,Min,12\n", ""},
+        {"no track name", kParticipantHeader, " ,1,2\n", ""},
+        {"one comma", kParticipantHeader, "Archery,1\n", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(diagnose(c.participants, c.trackA, kTrackHeader + "Archery,0,3\n"), c.report)
+            << c.name;
+    }
+}
+
+// It is listed first for its grid and counts toward the ten shown.
+TEST_F(GridDiagnostics, AFirstRowOfDataComesFirstWithinTheTenShown) {
+    std::string expected = kSection + kBullet +
+                           "Line 1 of the participant grid holds a participant (Ann" + kNotTitles;
+    for (int line = 2; line <= 10; ++line) {
+        expected +=
+            kBullet + "Line " + std::to_string(line) + " of the participant grid has 2" +
+            kTenCommasNeeded;
+    }
+    expected += kBullet + "And 1 more lines like these in the participant grid.\n";
+    EXPECT_EQ(diagnose(kParticipantRow + repeated("Bo,M,8\n", 10), kTrackHeader + kTrackRows,
+                       kTrackHeader),
+              expected);
+}
+
+TEST_F(GridDiagnostics, AWorkbookWithoutItsTitleRowIsNamed) {
+    auto row = [](int number, const std::vector<std::string>& cells) {
+        std::string xml = "<row r=\"" + std::to_string(number) + "\">";
+        for (const std::string& cell : cells) {
+            xml += "<c t=\"inlineStr\"><is><t>" + cell + "</t></is></c>";
+        }
+        return xml + "</row>";
+    };
+    const std::string participants = xlsxWithSheet(
+        row(1, {"Ann", "F", "7", "Grace", "Smith", "Archery", "Drama", "Soccer"}) +
+        row(2, {"Bo", "M", "8", "Grace", "Smith", "Drama", "Archery"}));
+    const std::string trackA =
+        xlsxWithSheet(row(1, {"Archery", "0", "3"}) + row(2, {"Drama", "1", "3"}));
+    EXPECT_EQ(diagnose(participants, trackA, kTrackHeader),
+              kSection + kBullet + "Line 1 of the participant grid holds a participant (Ann" +
+                  kNotTitles + kBullet + "Line 1 of the track A grid holds a track (Archery" +
+                  kNotTitles);
+    EXPECT_EQ(gridsWithFindings, 2);
+}
+
+// A participant entered twice would be sorted twice and take two places.
+TEST_F(GridDiagnostics, ARepeatedParticipantRowIsNamedWithTheLineItRepeats) {
+    const std::string adultRow = "Dee,F,adult,,,blank,blank,blank,blank,blank,\n";
+    const std::string quoted = "Ann,F,7,Grace,Smith,Archery,Drama,Soccer,blank,blank,\"x\"\n";
+    auto repeats = [](int line, int earlier, const std::string& name) {
+        return kBullet + "Line " + std::to_string(line) + " of the participant grid repeats line " +
+               std::to_string(earlier) + " (" + name + "). Delete one of them.\n";
+    };
+    struct Case { const char* name; std::string rows, report; } cases[] = {
+        {"the same row", kParticipantRow + kParticipantRow, kSection + repeats(3, 2, "Ann")},
+        {"other letter case, trailing blanks and notes",
+         kParticipantRow + "ann  ,f,7 ,GRACE,smith,archery,Drama ,Soccer,blank,BLANK  ,notes,x\n",
+         kSection + repeats(3, 2, "ann")},
+        {"saved on Windows", "Ann,F,7,,,,,,,,\r\nAnn,F,7,,,,,,,,\r\n",
+         kSection + repeats(3, 2, "Ann")},
+        {"an adult row", adultRow + kParticipantRow + adultRow, kSection + repeats(4, 2, "Dee")},
+        {"three times: the first is named", kParticipantRow + kParticipantRow + kParticipantRow,
+         kSection + repeats(3, 2, "Ann") + repeats(4, 2, "Ann")},
+        {"another grade",
+         kParticipantRow + "Ann,F,8,Grace,Smith,Archery,Drama,Soccer,blank,blank,\n", ""},
+        {"a leading blank",
+         kParticipantRow + " Ann,F,7,Grace,Smith,Archery,Drama,Soccer,blank,blank,\n", ""},
+        // The row's other finding comes first and stands alone.
+        {"a repeat with a finding of its own", kParticipantRow + quoted,
+         kSection + kBullet + "Line 3 of the participant grid" + kQuotedCell},
+        // A row with a finding is no earlier row to repeat.
+        {"after a row with a finding", quoted + kParticipantRow + kParticipantRow,
+         kSection + kBullet + "Line 2 of the participant grid" + kQuotedCell +
+             repeats(4, 3, "Ann")},
+        {"empty lines are left to the blank-line check",
+         kParticipantRow + "\n\n" + "Bo,,,,,,,,,,\n", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(diagnose(kParticipantHeader + c.rows, kTrackHeader, kTrackHeader), c.report)
+            << c.name;
+    }
+    // Repeats stand among the other findings by line, within the ten shown.
+    std::string rows = kParticipantRow, tenShown = kSection;
+    for (int line = 3; line <= 13; ++line) {
+        rows += line % 2 ? "Bo,M,8\n" : kParticipantRow;
+        if (line > 12) continue;
+        tenShown += line % 2 ? kBullet + "Line " + std::to_string(line) +
+                                   " of the participant grid has 2" + kTenCommasNeeded
+                             : repeats(line, 2, "Ann");
+    }
+    EXPECT_EQ(diagnose(kParticipantHeader + rows, kTrackHeader, kTrackHeader),
+              tenShown + kBullet + "And 1 more lines like these in the participant grid.\n");
+    // Line 1 is never a row to repeat, even when it holds one; track rows
+    // may repeat (a name listed twice shares its head count).
+    EXPECT_EQ(diagnose(kParticipantRow + kParticipantRow, kTrackHeader + kTrackRows,
+                       kTrackHeader + kTrackRows + kTrackRows),
+              kSection + kBullet + "Line 1 of the participant grid holds a participant (Ann" +
+                  kNotTitles);
+}
+
 TEST_F(GridDiagnostics, ReportsTheGridsInOrderUnderOneHeader) {
     std::string report = diagnose(kParticipantHeader + "Bo\n", "Track;Min;Max\n",
                                   std::string("\xFF\xFE" "T\0", 4));

@@ -39,14 +39,20 @@ TEST_F(SanitizeTracks, RunsEverySectionInOrderAndCountsOnlyFatalProblems) {
               "-----------------------\n"
               "The sum of all the track A minimums is greater than the number of campers. "
               "This makes it impossible to sort.\n"
+              "  (the track A minimums add up to 5, and there are 3 campers)\n"
               "\nChecking for campers that have non-existent or duplicate track time choices ...\n"
               "-----------------------\n"
               "\xE2\x80\xA2 Bob has Muzic as his or her second choice.\n"
+              "  (line 3 of the participant grid)\n"
               "\xE2\x80\xA2 Cat has Eco as his or her third choice.\n"
+              "  (line 4 of the participant grid; Eco is a canceled track)\n"
               "\xE2\x80\xA2 Ann has a duplicate track time selection.\n"
+              "  (line 2 of the participant grid: choices 1 and 3 are both Archery)\n"
               "\nChecking for required or likely track time cancellations ...\n"
               "-----------------------\n"
-              "\xE2\x80\xA2 You must cancel the track A version of Drama.\n");
+              "\xE2\x80\xA2 You must cancel the track A version of Drama.\n"
+              "  (line 3 of the track A grid: 3 choices name it, and its minimum is 4; an * "
+              "before its name cancels it)\n");
     // The demand (Archery 2, Drama 3, Soccer 2) is replaced by placed campers.
     EXPECT_EQ(countsOf(tables.trackAs.get(), 2), (std::vector<int>{1, 1}));
     EXPECT_EQ(tables.trackBs[1].currentCount(), 1);

@@ -135,7 +135,8 @@ TEST(MulvoSortCheck, UnwritableOutputExitsWithThreeAndSaysSo) {
     EXPECT_EQ(result.err, "mulvo-sort: cannot write " + scratch.path() +
                               "/no_such_folder/sorted.csv: No such file or directory\n");
     const std::string closing =
-        "\nNow writing to file ...\nOh snap! Couldn't write the output grid file. Fail.\n"
+        "\nNow writing to file ...\n  (" + scratch.path() +
+        "/no_such_folder/sorted.csv)\nOh snap! Couldn't write the output grid file. Fail.\n"
         "\n\xE2\x98\x85 DONE - PLEASE READ THE SUMMARY ABOVE AND CHECK FOR PROBLEMS \xE2\x98\x85\n";
     ASSERT_GE(result.out.size(), closing.size());
     EXPECT_EQ(result.out.substr(result.out.size() - closing.size()), closing);
@@ -209,8 +210,8 @@ TEST(MulvoSortCheck, DevicesAreWrittenThroughAndStayDevices) {
                   "|| exit 98\n"
                   "exit $status\n");
     const std::string prefix = "unshare --mount sh " + shellQuoted(setup) + " ";
-    const std::string writing = "\nNow writing to file ...";
     for (const char* device : {"/dev/null", "/dev/stdout"}) {
+        const std::string writing = "\nNow writing to file ...\n  (" + std::string(device) + ")";
         CompanionRun result = runCompanion(sortArgs(device), prefix);
         if (result.status == 99 || result.err.rfind("unshare:", 0) == 0) {
             GTEST_SKIP() << "no mount namespace here: " << result.err;
@@ -264,8 +265,9 @@ TEST(MulvoSortCheck, InputGridAsDestinationIsLeftAsItWas) {
     EXPECT_EQ(result.status, 3);
     EXPECT_EQ(result.err, "mulvo-sort: cannot write " + dir.path() +
                               "/sorted.csv: it is one of the input grids\n");
-    EXPECT_NE(result.out.find("\nNow writing to file ...\nOh snap! The output grid destination "
-                              "is one of the input grids. Nothing was written.\n"),
+    EXPECT_NE(result.out.find("\nNow writing to file ...\n  (" + dir.path() +
+                              "/sorted.csv)\nOh snap! The output grid destination is one of the "
+                              "input grids. Nothing was written.\n"),
               std::string::npos);
     EXPECT_EQ(readFile(participants), readFile(passing + "/participants.csv"));
 }

@@ -16,6 +16,14 @@ std::vector<std::string> sampleCampArgs(const std::string& output) {
             "--participants", examples + "/participants.csv", "--output", output};
 }
 
+// The expected report, which names the destination it was given as OUTPUT.
+std::string expectedReport(const std::string& output) {
+    std::string report = readFile(fixturePath("cli/sample_camp/expected_stdout.txt"));
+    const std::string placeholder = "  (OUTPUT)\n";
+    report.replace(report.find(placeholder), placeholder.size(), "  (" + output + ")\n");
+    return report;
+}
+
 // The last cell of every row after the header.
 long happyTotalOf(const std::string& grid) {
     std::istringstream rows(grid);
@@ -32,7 +40,7 @@ TEST(SampleCamp, PassesTheCheckAndSortsToTheExpectedReportAndGrid) {
     CompanionRun result = runCompanion(sampleCampArgs(output));
 
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, readFile(fixturePath("cli/sample_camp/expected_stdout.txt")));
+    EXPECT_EQ(result.out, expectedReport(output));
     EXPECT_EQ(readFile(output), readFile(fixturePath("cli/sample_camp/expected_output.csv")));
 }
 
@@ -58,7 +66,7 @@ TEST(SampleCamp, WorkbookOutputPrintsTheSameReportAndHoldsTheSameGrid) {
     CompanionRun result = runCompanion(sampleCampArgs(output));
 
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, readFile(fixturePath("cli/sample_camp/expected_stdout.txt")));
+    EXPECT_EQ(result.out, expectedReport(output));
     Workbook book = readWorkbook(output);
     ASSERT_TRUE(book.read);
     EXPECT_EQ(book.sheet("Output grid")->joinedRows(13),

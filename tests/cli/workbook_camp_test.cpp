@@ -29,14 +29,15 @@ TEST(WorkbookCamp, SortsAsItsCsvSaves) {
         {"participants_openpyxl.xlsx", "track_a_openpyxl.xlsx", "track_a_libreoffice.xlsx"},
     };
     TempDir dir;
+    // Both sorts write to one destination, which the report names.
+    const std::string sorted = dir.path() + "/sorted.csv";
     for (const CampFiles& camp : camps) {
-        const std::string fromWorkbooks = dir.path() + "/from_workbooks.csv";
-        const std::string fromCsv = dir.path() + "/from_csv.csv";
-        const CompanionRun workbooks = runCompanion(companionArgs(camp, "", fromWorkbooks));
-        const CompanionRun csv = runCompanion(companionArgs(camp, ".csv", fromCsv));
+        const CompanionRun workbooks = runCompanion(companionArgs(camp, "", sorted));
+        const std::string fromWorkbooks = readFile(sorted);
+        const CompanionRun csv = runCompanion(companionArgs(camp, ".csv", sorted));
         EXPECT_EQ(workbooks.status, 0) << camp.participants << "\n" << workbooks.out;
         EXPECT_EQ(workbooks.out, csv.out) << camp.participants;
-        EXPECT_EQ(readFile(fromWorkbooks), readFile(fromCsv)) << camp.participants;
+        EXPECT_EQ(fromWorkbooks, readFile(sorted)) << camp.participants;
     }
 }
 

@@ -133,6 +133,9 @@ TEST_F(Cleanup, AnyLinesBlankNamesEachGridOnceInOrder) {
         "\xE2\x80\xA2 Please open the track B grid and delete the empty line.\n";
     const std::string bulletP =
         "\xE2\x80\xA2 Please open the participant grid and delete the empty line.\n";
+    // Tables built in memory put entry N on line N + 1, as a grid of those
+    // rows would.
+    auto line = [](int number) { return "  (line " + std::to_string(number) + ")\n"; };
     struct Case {
         Names trackA, trackB, campers, adults;
         int result;
@@ -140,16 +143,17 @@ TEST_F(Cleanup, AnyLinesBlankNamesEachGridOnceInOrder) {
     } cases[] = {
         {{"Art"}, {"Art"}, {"Ann"}, {"Dee"}, 0, head + "No blank lines found. Good job!"},
         {{"", "Art"}, {}, {""}, {}, 0, head + "No blank lines found. Good job!"},
-        {{"\nArt", "\n\nBow"}, {"Art"}, {"Ann"}, {}, 1, head + bulletA},
-        {{"Art"}, {"Art", "x\ny"}, {"Ann"}, {}, 1, head + bulletB},
+        {{"\nArt", "\n\nBow"}, {"Art"}, {"Ann"}, {}, 1, head + bulletA + line(2)},
+        {{"Art"}, {"Art", "x\ny"}, {"Ann"}, {}, 1, head + bulletB + line(3)},
         {{"\nArt"},
          {"\nArt"},
          {"\nAnn", "\nBen"},
          {"\nDee"},
          3,
-         head + bulletA + bulletB + bulletP},
-        {{"Art"}, {"Art"}, {"Ann"}, {"\nDee"}, 1, head + bulletP},  // adults are looked at too
-        {{"Art"}, {"Art"}, {"Ann", "\nBen"}, {"\nDee"}, 1, head + bulletP},
+         head + bulletA + line(2) + bulletB + line(2) + bulletP + line(2)},
+        // Adults are looked at too, after the campers.
+        {{"Art"}, {"Art"}, {"Ann"}, {"Dee", "\nEd"}, 1, head + bulletP + line(3)},
+        {{"Art"}, {"Art"}, {"Ann", "\nBen"}, {"\nDee"}, 1, head + bulletP + line(3)},
         {{"Art"}, {"Art"}, {"Ann\r"}, {}, 0, head + "No blank lines found. Good job!"},
     };
     for (const auto& c : cases) {
@@ -180,28 +184,39 @@ TEST_F(Cleanup, AnyLinesBlankLooksOnlyAtCountedEntries) {
 // The three stages over whole grids, as the check run meets them.
 class CleanupOfLoadedGrids : public RunStateTest {};
 
+// A grid is reported with the line its first record holding a line feed
+// began on: the empty line, or the first of several.
 TEST_F(CleanupOfLoadedGrids, EmptyLinesAreTrimmedAtTheEndAndReportedInside) {
     const std::string row = ",F,7,,,Art,Bow,Eco,Fun,Gym,\n";
+    const std::string adultRow = ",M,adult,,,Art,Bow,Eco,Fun,Gym,\n";
     struct Case {
         std::string trackA, participants;
         Names open, campers;
-        bool trackAReported, participantsReported;
+        int trackALine, participantLine;  // 0: not reported
     } cases[] = {
         // Two empty lines at the end: nothing left to report.
-        {"Archery,4,12\nDrama,3,9\n\n\n", "", {"Archery", "Drama"}, {}, false, false},
+        {"Archery,4,12\nDrama,3,9\n\n\n", "", {"Archery", "Drama"}, {}, 0, 0},
         // An empty line between the first and second of three rows.
         {"Archery,4,12\n\nDrama,3,9\nSoccer,5,15\n", "", {"Archery", "\nDrama", "Soccer"}, {},
-         true, false},
+         3, 0},
         // An empty line right before the last row: that row stays and is reported.
         {"Archery,4,12\nDrama,3,9\n\nSoccer,5,15\n", "", {"Archery", "Drama", "\nSoccer"}, {},
-         true, false},
+         4, 0},
+        {"Archery,4,12\n\n\nDrama,3,9\nSoccer,5,15\n", "", {"Archery", "\n\nDrama", "Soccer"},
+         {}, 3, 0},
+        // A canceled row is not looked at, so the open row after the next
+        // empty line is the one named.
+        {"Archery,4,12\n\n*Drama,3,9\n\nSoccer,5,15\n", "", {"Archery", "\nSoccer"}, {}, 5, 0},
         // The same saved on Windows.
-        {"Archery,4,12\r\nDrama,3,9\r\n\r\n\r\n", "", {"Archery", "Drama"}, {}, false, false},
-        {"Archery,4,12\r\n\r\nDrama,3,9\r\n", "", {"Archery", "\nDrama"}, {}, true, false},
+        {"Archery,4,12\r\nDrama,3,9\r\n\r\n\r\n", "", {"Archery", "Drama"}, {}, 0, 0},
+        {"Archery,4,12\r\n\r\nDrama,3,9\r\n", "", {"Archery", "\nDrama"}, {}, 3, 0},
         // Comma-only rows at the end of the participant grid are dropped.
-        {"", "Ann" + row + ",,,,,,,,,,\n,,,,,,,,,,,,\n,,,,,,,,,,,\n", {}, {"Ann"}, false, false},
-        {"", "Ann" + row + "\nBen" + row, {}, {"Ann", "\nBen"}, false, true},
-        {"", "\n\n", {}, {}, false, false},
+        {"", "Ann" + row + ",,,,,,,,,,\n,,,,,,,,,,,,\n,,,,,,,,,,,\n", {}, {"Ann"}, 0, 0},
+        {"", "Ann" + row + "\nBen" + row, {}, {"Ann", "\nBen"}, 0, 3},
+        // Campers are looked at before adults.
+        {"", "Ann" + row + "\nDee" + adultRow + "Ben" + row, {}, {"Ann", "Ben"}, 0, 3},
+        {"", "Ann" + row + "\nDee" + adultRow + "\nBen" + row, {}, {"Ann", "\nBen"}, 0, 5},
+        {"", "\n\n", {}, {}, 0, 0},
     };
     for (const auto& c : cases) {
         resetRunState();
@@ -210,10 +225,21 @@ TEST_F(CleanupOfLoadedGrids, EmptyLinesAreTrimmedAtTheEndAndReportedInside) {
         EXPECT_EQ(namesOf(tables.trackAs.get(), tables.numberOfTrackA), c.open) << c.trackA;
         EXPECT_EQ(namesOf(tables.campers.get(), tables.numberOfCampers), c.campers)
             << c.participants;
-        EXPECT_EQ(blankGrids, int(c.trackAReported) + int(c.participantsReported));
+        EXPECT_EQ(blankGrids, int(c.trackALine > 0) + int(c.participantLine > 0));
+        std::string expected = "-----------------------\n";
+        if (c.trackALine > 0) {
+            expected += "\xE2\x80\xA2 Please open the track A grid and delete the empty line.\n"
+                        "  (line " + std::to_string(c.trackALine) + ")\n";
+        }
+        if (c.participantLine > 0) {
+            expected +=
+                "\xE2\x80\xA2 Please open the participant grid and delete the empty line.\n"
+                "  (line " + std::to_string(c.participantLine) + ")\n";
+        }
+        if (blankGrids == 0) expected += "No blank lines found. Good job!";
         const std::string report = takeReport();
-        EXPECT_EQ(report.find("track A grid") != std::string::npos, c.trackAReported);
-        EXPECT_EQ(report.find("participant grid") != std::string::npos, c.participantsReported);
+        EXPECT_EQ(report.substr(report.find("-----------------------\n")), expected)
+            << c.trackA << c.participants;
     }
 }
 

@@ -65,6 +65,11 @@ TEST_F(BestSortRun, SettlementReportsTheCamperLeftWithoutATrack) {
     EXPECT_NE(flushes[2].find("\xE2\x80\xA2 Ann still has no track A. (blank)\n"),
               std::string::npos)
         << flushes[2];
+    // Fewer problems than these there cannot be: nothing else to try.
+    EXPECT_NE(flushes[2].find("campers with unacceptable assignments.\n"
+                              "\xE2\x80\xA2 Average Happy Number: 0\n"),
+              std::string::npos)
+        << flushes[2];
 }
 
 }  // namespace

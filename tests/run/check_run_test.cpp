@@ -107,6 +107,7 @@ TEST_F(CheckRun, FailingCheckAfterAPassingOneRingsAndReleasesTheTables) {
     } cases[] = {
         {"participants_blank_line.csv", CheckOutcome::BlankLines,
          "\xE2\x80\xA2 Please open the participant grid and delete the empty line.\n"
+         "  (line 3)\n"
          "\nPlease fix the problems above, then try the data check again.\n"},
         {"participants_one_error.csv", CheckOutcome::DataErrors,
          "\nFound 1 errors. Please fix them, then try again.\n"},

@@ -75,7 +75,7 @@ TEST_F(SortRun, FlushesEachStepInOrderAndWritesTheGrid) {
             "overfilled/underfilled tracks (see above) or campers with unacceptable "
             "assignments.\n"
             "\xE2\x80\xA2 Average Happy Number: 1\n-----------------------\n"
-            "\nNow writing to file ...",
+            "\nNow writing to file ...\n  (" + state.outputFile + ")",
         "\nDone writing.\n" + kClosing,
         "",
     };
@@ -170,8 +170,11 @@ TEST_F(SortRun, BoundsAtThe32BitLimitsSortWithoutFault) {
               "\xE2\x80\xA2 2 final errors found. This number includes errors regarding "
               "overfilled/underfilled tracks (see above) or campers with unacceptable "
               "assignments.\n"
+              "\xE2\x80\xA2 The best assignment may leave fewer problems: tick \"Find the "
+              "best assignment\" (mulvo-sort --best) and sort again.\n"
               "\xE2\x80\xA2 Average Happy Number: 2.5\n-----------------------\n"
-              "\nNow writing to file ...");
+              "\nNow writing to file ...\n  (" +
+                  state.outputFile + ")");
     expectTablesReleased();
 }
 
@@ -262,7 +265,7 @@ TEST_F(SortRun, WorkbookDestinationGetsTheSameReportAndTheGridsRows) {
     buildCheckedCamp();
     state.outputFile = dir.path() + "/sorted.csv";
     ASSERT_EQ(run(), SortOutcome::Written);
-    const std::vector<std::string> csvEvents = events;
+    std::vector<std::string> csvEvents = events;
     const std::string grid = readFile(state.outputFile);
 
     resetRunState();
@@ -271,6 +274,9 @@ TEST_F(SortRun, WorkbookDestinationGetsTheSameReportAndTheGridsRows) {
     state.outputFile = dir.path() + "/Sorted.XLSX";
     EXPECT_EQ(run(), SortOutcome::Written);
 
+    // The same report, but for the file it names.
+    std::string& named = csvEvents.at(4);
+    named.replace(named.rfind("sorted.csv"), 10, "Sorted.XLSX");
     EXPECT_EQ(events, csvEvents);
     Workbook book = readWorkbook(state.outputFile);
     ASSERT_TRUE(book.read);

@@ -12,12 +12,16 @@ const std::string kSeparator = "-----------------------\n";
 const std::string kFinalErrorsTail =
     " final errors found. This number includes errors regarding overfilled/underfilled "
     "tracks (see above) or campers with unacceptable assignments.\n";
+const std::string kTryTheBest =
+    "\xE2\x80\xA2 The best assignment may leave fewer problems: tick \"Find the best "
+    "assignment\" (mulvo-sort --best) and sort again.\n";
 
 class FinalSettlement : public RunStateTest {
 protected:
-    std::string settle() {
+    // As after the sort rounds, unless the best assignment placed the campers.
+    std::string settle(bool sortedInRounds = true) {
         tracksUpdate(tables);
-        figures = giveUp(tables, window);
+        figures = giveUp(tables, window, sortedInRounds);
         return takeReport();
     }
 
@@ -60,11 +64,36 @@ TEST_F(FinalSettlement, ReportsCountsThenEveryKindOfProblemThenTheAverage) {
                   "\xE2\x80\xA2 Ann still has no track B. (drama)\n"
                   "\xE2\x80\xA2 Dan still has no track A. (blank)\n"
                   "\xE2\x80\xA2 9" +
-                  kFinalErrorsTail + "\xE2\x80\xA2 Average Happy Number: 1\n" + kSeparator);
+                  kFinalErrorsTail + kTryTheBest + "\xE2\x80\xA2 Average Happy Number: 1\n" +
+                  kSeparator);
     EXPECT_EQ(figures.finalErrors, 9);
     EXPECT_EQ(figures.averageHappyNumber, "1");
     // The settlement only reports: the counts stay as the recount left them.
     EXPECT_EQ(countsOf(tables.trackAs.get(), 3), (std::vector<int>{1, 0, 1}));
+}
+
+// Problems the rounds left may have a better answer; the best assignment's
+// own are already the fewest there can be.
+TEST_F(FinalSettlement, PointsToTheBestAssignmentAfterRoundsThatLeftProblems) {
+    struct Case { const char* what; int maximum; bool sortedInRounds; bool pointed; } cases[] = {
+        {"rounds left a track too full", 0, true, true},
+        {"the best assignment left it", 0, false, false},
+        {"rounds left nothing", 1, true, false},
+    };
+    for (const Case& c : cases) {
+        resetRunState();
+        Camp camp = tracksOnly({{"Archery", 0, c.maximum}}, {{"Drama", 0, 1}});
+        camp.campers = {{"Ann", "Archery", "Drama", "P", "Q", "R"}};
+        buildCamp(tables, camp);
+        tables.campers[1].bumpTrackB(0);
+        const std::string report = settle(c.sortedInRounds);
+        const std::string errors =
+            "\xE2\x80\xA2 " + std::to_string(1 - c.maximum) + kFinalErrorsTail;
+        EXPECT_NE(report.find(errors + (c.pointed ? kTryTheBest : "") +
+                              "\xE2\x80\xA2 Average Happy Number: 1\n"),
+                  std::string::npos)
+            << c.what << "\n" << report;
+    }
 }
 
 // Bounds an organiser may write at the ends of the 32-bit range: the

@@ -1,0 +1,126 @@
+#include "check/repeated_rows.h"
+
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+
+#include "check/row_cells.h"
+#include "check/row_findings.h"
+#include "input/canceled_mark.h"
+#include "input/grid_source.h"
+#include "model/compare.h"
+#include "model/name_fold.h"
+
+namespace {
+
+constexpr int kComparedCells = 10;
+static_assert(kMostGridBytes < (std::uint64_t(1) << 32), "line numbers and offsets fit 32 bits");
+
+// Walks the first ten cells of a line, each without its trailing blanks.
+template <typename CellFn>
+void forEachComparedCell(std::string_view line, CellFn cellFn) {
+    std::size_t start = 0;
+    for (int cell = 0; cell < kComparedCells; ++cell) {
+        const std::size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos) return;
+        cellFn(withoutTrailingBlanks(line.substr(start, comma - start)));
+        start = comma + 1;
+    }
+}
+
+void mix(std::uint64_t& hash, std::uint64_t word) {
+    hash = (hash ^ word ^ (hash >> 31)) * 0x9E3779B97F4A7C15ull;
+}
+
+// The first ten cells with their letters folded and without their
+// trailing blanks, each with its length: rows equal under caseInsCompare,
+// cell by cell, hash alike. Eight bytes at a time, as every participant
+// row is hashed.
+std::uint64_t hashOf(std::string_view line) {
+    std::uint64_t hash = 0x243F6A8885A308D3ull;
+    forEachComparedCell(line, [&hash](std::string_view cell) {
+        mix(hash, cell.size());
+        std::size_t at = 0;
+        for (; at + 8 <= cell.size(); at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, cell.data() + at, 8);
+            mix(hash, foldedWord(word));
+        }
+        if (at < cell.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, cell.data() + at, cell.size() - at);
+            mix(hash, foldedWord(word));
+        }
+    });
+    return hash ^ (hash >> 29);
+}
+
+bool sameCell(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!caseInsCharCompareN(a[i], b[i])) return false;
+    }
+    return true;
+}
+
+bool sameRow(std::string_view a, std::string_view b) {
+    std::string_view cellsOfA[kComparedCells];
+    int count = 0;
+    forEachComparedCell(a, [&](std::string_view cell) { cellsOfA[count++] = cell; });
+    int at = 0;
+    bool same = true;
+    forEachComparedCell(b, [&](std::string_view cell) {
+        same = same && at < count && sameCell(cellsOfA[at], cell);
+        ++at;
+    });
+    return same && at == count;
+}
+
+std::string findingFor(std::string_view line, std::int64_t lineNumber, std::int64_t earlierLine) {
+    return lineLabel(lineNumber, kParticipantGrid) + " repeats line " +
+           std::to_string(earlierLine) + " (" +
+           std::string(withoutTrailingBlanks(nameCellOf(line))) + "). Delete one of them.\n";
+}
+
+}  // namespace
+
+void RepeatedRows::add(std::string_view line, std::size_t offset, std::int64_t lineNumber) {
+    if (line.find_first_not_of(',') == std::string_view::npos) return;
+    rows_.push_back(Row{hashOf(line), static_cast<std::uint32_t>(lineNumber),
+                        static_cast<std::uint32_t>(offset)});
+}
+
+std::vector<RepeatedRows::Repeat> RepeatedRows::repeats(std::size_t described) {
+    // Rows of one hash side by side, in line order: a hash table of a big
+    // grid's rows would cost a cache miss a row, a sort streams them.
+    std::sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) {
+        return std::tie(a.hash, a.lineNumber) < std::tie(b.hash, b.lineNumber);
+    });
+    std::vector<Repeat> found;
+    std::vector<const Row*> distinct;  // of one hash, the first of each kind
+    for (std::size_t first = 0; first < rows_.size();) {
+        std::size_t end = first;
+        while (end < rows_.size() && rows_[end].hash == rows_[first].hash) ++end;
+        distinct.clear();
+        for (std::size_t r = first; r < end; ++r) {
+            const std::string_view line = text_.substr(rows_[r].offset);
+            auto earlier = std::find_if(distinct.begin(), distinct.end(), [&](const Row* seen) {
+                return sameRow(text_.substr(seen->offset), line);
+            });
+            if (earlier == distinct.end()) {
+                distinct.push_back(&rows_[r]);
+            } else {
+                found.push_back({rows_[r].lineNumber, (*earlier)->lineNumber, rows_[r].offset,
+                                 std::string()});
+            }
+        }
+        first = end;
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Repeat& a, const Repeat& b) { return a.lineNumber < b.lineNumber; });
+    for (std::size_t i = 0; i < found.size() && i < described; ++i) {
+        found[i].finding =
+            findingFor(text_.substr(found[i].offset), found[i].lineNumber, found[i].earlierLine);
+    }
+    return found;
+}
