@@ -170,10 +170,10 @@ TEST(MulvoSortCheck, ReadOnlyFolderAndFullDiskAreNamedAsTheSystemNamesThem) {
             GTEST_SKIP() << "no mount namespace here: " << result.err;
         }
         EXPECT_EQ(result.status, 3) << c.destination;
-        // The workbook library says what failed in its own words first.
-        const std::string line = "mulvo-sort: cannot write " + c.destination + ": " + c.reason + "\n";
-        ASSERT_GE(result.err.size(), line.size());
-        EXPECT_EQ(result.err.substr(result.err.size() - line.size()), line);
+        // Once, in the program's words: the workbook library's own lines,
+        // which name its temporary file, are kept off.
+        EXPECT_EQ(result.err,
+                  "mulvo-sort: cannot write " + c.destination + ": " + c.reason + "\n");
     }
 
     // A full shared temporary folder does not cut the workbook's sheets
