@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -268,6 +269,40 @@ TEST(MulvoSortCheck, InputGridAsDestinationIsLeftAsItWas) {
                               "is one of the input grids. Nothing was written.\n"),
               std::string::npos);
     EXPECT_EQ(readFile(participants), readFile(passing + "/participants.csv"));
+}
+
+// Refusals of the program's own, in a folder shared with others: another
+// user's link in a sticky folder, and a destination another run goes on
+// writing for longer than a run waits (10 seconds).
+TEST(MulvoSortCheck, SharedFolderRefusalsExitWithThreeAndSayWhy) {
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 01777), 0);
+    const std::string precious = dir.write("precious.txt", "private notes");
+    const std::string link = dir.path() + "/sorted.csv";
+    std::filesystem::create_symlink(precious, link);
+    ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
+    const std::string locked = dir.path() + "/locked";
+    std::filesystem::create_directory(locked);
+    const int held = ::open(locked.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    struct Case {
+        std::string destination, reason;
+    } cases[] = {
+        {link, "it is a link another user put in a shared folder"},
+        {locked + "/results.xlsx", "another run has been writing into its folder for more than "
+                                   "10 seconds"},
+    };
+    const std::string closing =
+        "\nNow writing to file ...\nOh snap! Couldn't write the output grid file. Fail.\n";
+    for (const Case& c : cases) {
+        CompanionRun result = runCompanion(sortArgs(c.destination));
+        EXPECT_EQ(result.status, 3) << c.destination;
+        EXPECT_EQ(result.err, "mulvo-sort: cannot write " + c.destination + ": " + c.reason + "\n");
+        EXPECT_NE(result.out.find(closing), std::string::npos);
+    }
+    ::close(held);
+    EXPECT_EQ(readFile(precious), "private notes");
+    EXPECT_EQ(filesIn(locked), std::vector<std::string>{});
 }
 
 // A camp whose tables need some 200 MB, checked with 150 MB of address
