@@ -19,7 +19,9 @@ int removeEntriesOnce(int folderFd) {
             const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
             at += entry->d_reclen;
             const char* name = entry->d_name;
-            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+            const bool self = name[0] == '.' && name[1] == '\0';
+            const bool parent = name[0] == '.' && name[1] == '.' && name[2] == '\0';
+            if (self || parent) continue;
             removed += ::unlinkat(folderFd, name, 0) == 0;
         }
     }

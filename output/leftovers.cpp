@@ -40,7 +40,8 @@ std::vector<std::pair<std::string, LeftoverName>> leftoversIn(int folderFd) {
 // The folder is opened without following a link, and what is removed from
 // it is what that descriptor shows to be the user's own folder.
 void removePrivateFolder(int folderFd, const std::string& name) {
-    const int fd = ::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
     struct stat status;
     if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()) {

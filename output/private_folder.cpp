@@ -86,7 +86,8 @@ WriteStatus PrivateFolder::makeFolder() {
         }
     }
     const std::string path = parent_.path() + "/" + candidate;
-    fd_ = calls_.openAt(parent_.fd(), candidate, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+    fd_ = calls_.openAt(parent_.fd(), candidate,
+                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
     if (fd_ < 0) {
         const int reason = errno;
         ::unlinkat(parent_.fd(), candidate.c_str(), AT_REMOVEDIR);
@@ -108,7 +109,8 @@ WriteStatus PrivateFolder::make(const std::string& fileName, mode_t mode) {
     WriteStatus status = makeFolder();
     if (!status.written) return status;
     fileName_ = fileName;
-    fileFd = calls_.openAt(fd_, fileName_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    fileFd = calls_.openAt(fd_, fileName_,
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fileFd < 0) return failedStep("create", filePath(), errno);
     return succeededAt(filePath());
 }
@@ -130,6 +132,7 @@ WriteStatus PrivateFolder::moveInto(const std::string& name, const std::string& 
 std::string PrivateFolder::filePath() const {
     // Only where /proc is not mounted: then the folder's own path, which
     // is as safe as the folder around it.
-    const std::string folder = viaDescriptor_.empty() ? parent_.path() + "/" + name_ : viaDescriptor_;
+    const std::string folder =
+        viaDescriptor_.empty() ? parent_.path() + "/" + name_ : viaDescriptor_;
     return folder + "/" + fileName_;
 }

@@ -1,5 +1,6 @@
 #include "output/temp_names.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -48,7 +49,8 @@ std::string randomNamePart() {
         // Only on a system without the call: the clock still varies the
         // name, and a name taken already is tried again with another.
         static std::uint64_t mix = 0;
-        mix ^= static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+        mix ^= static_cast<std::uint64_t>(now);
         for (unsigned char& byte : bytes) {
             mix = mix * 6364136223846793005u + 1442695040888963407u;
             byte = static_cast<unsigned char>(mix >> 56);
@@ -67,9 +69,11 @@ std::optional<LeftoverName> leftoverName(std::string_view name) {
     const std::optional<pid_t> pid = pidOf(name.substr(0, dash));
     if (!pid) return std::nullopt;
     std::string_view rest = name.substr(dash + 1);
-    if (rest.size() == kRandomLength && allOf(rest, isLetterOrDigit)) return LeftoverName{*pid, true};
-    if (rest.size() > kOldSuffix.size() && rest.substr(rest.size() - kOldSuffix.size()) == kOldSuffix &&
-        allOf(rest.substr(0, rest.size() - kOldSuffix.size()), isDigit)) {
+    if (rest.size() == kRandomLength && allOf(rest, isLetterOrDigit)) {
+        return LeftoverName{*pid, true};
+    }
+    const std::size_t serialLength = rest.size() - std::min(rest.size(), kOldSuffix.size());
+    if (rest.substr(serialLength) == kOldSuffix && allOf(rest.substr(0, serialLength), isDigit)) {
         return LeftoverName{*pid, false};
     }
     return std::nullopt;

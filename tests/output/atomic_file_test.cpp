@@ -80,7 +80,8 @@ public:
                  const std::string& to) override {
         log.push_back("rename " + pathOf(toFolder) + "/" + to);
         if (beforeRename) beforeRename();
-        return failing_ == Step::Rename ? fail() : FileCalls::renameAt(fromFolder, from, toFolder, to);
+        if (failing_ == Step::Rename) return fail();
+        return FileCalls::renameAt(fromFolder, from, toFolder, to);
     }
 
     std::vector<std::string> log;
@@ -482,9 +483,10 @@ TEST(AtomicFile, SwappedTemporaryFolderReachesNothingOfTheUsers) {
                 for (const auto& entry : fs::directory_iterator(dir.path())) {
                     const std::string name = entry.path().filename().string();
                     if (name.rfind(".mulvo-", 0) != 0) continue;
+                    const fs::path planted = entry.path() / "results.xlsx";
                     return ::rename(entry.path().c_str(), (dir.path() + "/.moved").c_str()) == 0 &&
                            ::mkdir(entry.path().c_str(), 0777) == 0 &&
-                           ::symlink(precious.c_str(), (entry.path() / "results.xlsx").c_str()) == 0;
+                           ::symlink(precious.c_str(), planted.c_str()) == 0;
                 }
                 return false;
             });

@@ -77,8 +77,10 @@ TEST(LinkRule, AnotherUsersLinkInAStickyFolderIsRefusedWithItsReason) {
         EXPECT_TRUE(fs::is_symlink(link));
         if (!c.followed) {
             EXPECT_EQ(status.step, "follow");
-            EXPECT_EQ(writeFailureReason(status), "it is a link another user put in a shared folder");
-            EXPECT_FALSE(writeFileAtomicallyWith(link, [](const std::string&) { return true; }).written);
+            EXPECT_EQ(writeFailureReason(status),
+                      "it is a link another user put in a shared folder");
+            auto producer = [](const std::string&) { return true; };
+            EXPECT_FALSE(writeFileAtomicallyWith(link, producer).written);
         }
     }
 }
