@@ -7,7 +7,8 @@
 
 // Looks at the three grids, before anything is loaded, for what the comma
 // format would silently misread: a file that is no grid (unreadable, an
-// old-style or protected workbook, no spreadsheet at all), a UTF-16 save, a
+// old-style or protected workbook, a workbook past its limits or a
+// spreadsheet's, no spreadsheet at all), a UTF-16 save, a
 // semicolon or tab save, and per line an empty row before the last one, a
 // workbook cell with a comma or a line break, a row short of commas, a
 // quoted cell, a row without a name, and a track row without a usable

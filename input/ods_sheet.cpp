@@ -64,6 +64,7 @@ public:
             startInCell(name, attributes);
         } else if (name.is(kTable, "table-row")) {
             rowRepeat_ = countAttribute(attributes, kTable, "number-rows-repeated", kMostRepeats);
+            builder_.beginRow();
             row_.clear();
             inRow_ = true;
         } else if (name.is(kTable, "table-cell") || name.is(kTable, "covered-table-cell")) {

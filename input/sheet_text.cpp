@@ -132,6 +132,10 @@ void SheetTextBuilder::skipEmptyRows(std::int64_t count) {
     nextRow_ += count;
 }
 
+void SheetTextBuilder::beginRow(std::int64_t rowNumber) {
+    if (std::max(rowNumber, nextRow_) > kSheetRows) refuse(SheetRefusal::pastLastRow, 0);
+}
+
 void SheetTextBuilder::refuseRow(const SheetRow& row, std::int64_t rowNumber) {
     if (row.refusal() != SheetRefusal::none) refuse(row.refusal(), std::max(rowNumber, nextRow_));
 }

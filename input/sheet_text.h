@@ -93,6 +93,9 @@ public:
     // begins past the last row a sheet has is refused, as are copies with
     // content past it; empty copies past it are not there.
     void addRow(const SheetRow& row, std::int64_t repeat = 1, std::int64_t rowNumber = 0);
+    // A row begins, numbered as for addRow: one past the last row a sheet
+    // has is refused at once, before its cells are read.
+    void beginRow(std::int64_t rowNumber = 0);
     // A row refused before it was finished, at the row it would have had.
     void refuseRow(const SheetRow& row, std::int64_t rowNumber = 0);
     std::int64_t nextRowNumber() const { return nextRow_; }

@@ -254,6 +254,7 @@ private:
     void startRow(const char** attributes) {
         const char* number = xmlAttribute(attributes, {}, "r");
         rowNumber_ = number ? rowNumberOf(number) : 0;
+        builder_.beginRow(rowNumber_);
         row_.clear();
         inRow_ = true;
     }
