@@ -39,7 +39,9 @@ private:
     bool opened_ = false;
 };
 
-// A file that is no grid at all, whatever its rows would say.
+// A file that is no grid at all, whatever its rows would say, or a
+// workbook refused as a whole, after "The participant grid" (or after "Line
+// 7 of the participant grid", for a refused cell).
 const char* wholeFileFinding(GridFileKind kind) {
     switch (kind) {
     case GridFileKind::unreadableWorkbook:
@@ -49,6 +51,21 @@ const char* wholeFileFinding(GridFileKind kind) {
                "CSV.\n";
     case GridFileKind::notASpreadsheet:
         return " is not a spreadsheet or a text file. Pick the grid saved as CSV, .xlsx or .ods.\n";
+    case GridFileKind::protectedWorkbook:
+        return " is a password-protected workbook. Save it without a password, as .xlsx, .ods or "
+               "CSV.\n";
+    case GridFileKind::oversizedWorkbook:
+        return " is a workbook that unpacks to far more than any grid holds. Save it again, or "
+               "save it as CSV.\n";
+    case GridFileKind::sheetPastLastRow:
+        return " is a workbook with rows past row 1,048,576, the last a spreadsheet has. Save it "
+               "again, or save it as CSV.\n";
+    case GridFileKind::cellPastLastColumn:
+        return " has a cell past column 16,384 (XFD), the last a spreadsheet has. Save the "
+               "workbook again, or save it as CSV.\n";
+    case GridFileKind::cellTooLong:
+        return " has a cell of more than 32,767 characters, more than a spreadsheet cell holds. "
+               "Shorten that cell.\n";
     default:
         return nullptr;
     }
@@ -196,7 +213,11 @@ bool reportGrid(const GridText& text, const GridShape& grid, const CampGrids& gr
                 FindingsSection& section) {
     const std::string theGrid = std::string("The ") + grid.name;
     if (const char* finding = wholeFileFinding(text.kind)) {
-        section.write(theGrid + finding);
+        const std::string subject = text.refusedLine > 0
+                                        ? "Line " + std::to_string(text.refusedLine) + " of the " +
+                                              grid.name
+                                        : theGrid;
+        section.write(subject + finding);
         return true;
     }
     GridReader reader(text);

@@ -28,7 +28,9 @@ const char* kExitStatuses =
     "     check found errors, or memory ran out (the report says which)\n"
     "  2  usage error\n"
     "  3  the output grid was not written: it could not be, it is one of the\n"
-    "     input grids, or memory ran out (standard error says why)\n";
+    "     input grids, it is another user's link in a shared folder, another\n"
+    "     run kept writing into its folder for more than 10 seconds, or memory\n"
+    "     ran out (standard error says why)\n";
 
 struct Options {
     std::string trackA, trackB, participants, output;

@@ -47,6 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const GridFileReading reading = readGridFile(bytes, rowCells);
         if (reading.kind == GridFileKind::workbook) checkSheet(reading.sheet, rowCells);
         else require(reading.sheet.text.empty());
+        // Only a refused cell names a line, and that line is on the sheet.
+        const bool namesACell = reading.kind == GridFileKind::cellPastLastColumn ||
+                                reading.kind == GridFileKind::cellTooLong;
+        require(namesACell ? reading.line >= 1 && reading.line <= kSheetRows : reading.line == 0);
     }
     return 0;
 }

@@ -23,6 +23,7 @@ GridText readGrid(const GridSource& source, std::size_t rowCells) {
     if (!grid.opened) return grid;
     GridFileReading reading = readGridFile(grid.text(), rowCells);
     grid.kind = reading.kind;
+    grid.refusedLine = reading.line;
     switch (reading.kind) {
     case GridFileKind::text:
         readLoneCarriageReturnsAsLineEnds(grid);

@@ -1,5 +1,8 @@
 #include "input/census.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "input/adult_marker.h"
@@ -89,4 +92,33 @@ int countStuff(const CampGrids& grids, CampTables& tables, std::ostream& window)
         countTrackGrid(grids.trackB, tables.numberOfTrackB, tables.numberOfCanceledTrackB);
     }
     return unusable;
+}
+
+namespace {
+
+// A participant record ends ten cells at their commas, a track record two.
+constexpr std::int64_t kParticipantRecordCommas = 10;
+constexpr std::int64_t kTrackRecordCommas = 2;
+
+int recordsIn(const GridText& grid, std::int64_t recordCommas) {
+    const std::string_view text = grid.text();
+    const std::int64_t commas = std::count(text.begin(), text.end(), ',');
+    const std::int64_t records = commas / recordCommas + 1;
+    return static_cast<int>(std::min<std::int64_t>(records, std::numeric_limits<int>::max()));
+}
+
+void fitCount(int& count, int records) { count = std::min(count, records); }
+
+}  // namespace
+
+void fitCountsToRecords(const CampGrids& grids, CampTables& tables) {
+    const int participants = recordsIn(grids.participants, kParticipantRecordCommas);
+    fitCount(tables.numberOfCampers, participants);
+    fitCount(tables.numberOfAdults, participants);
+    const int trackA = recordsIn(grids.trackA, kTrackRecordCommas);
+    fitCount(tables.numberOfTrackA, trackA);
+    fitCount(tables.numberOfCanceledTrackA, trackA);
+    const int trackB = recordsIn(grids.trackB, kTrackRecordCommas);
+    fitCount(tables.numberOfTrackB, trackB);
+    fitCount(tables.numberOfCanceledTrackB, trackB);
 }

@@ -1,8 +1,7 @@
 #include "input/grid_file_kind.h"
 
-#include <optional>
-
 #include "input/ods_sheet.h"
+#include "input/workbook_limits.h"
 #include "input/xlsx_sheet.h"
 #include "input/zip_archive.h"
 
@@ -30,17 +29,13 @@ bool isPictureOrPdf(std::string_view bytes) {
            startsWith(bytes, "GIF8") || startsWith(bytes, "%PDF");
 }
 
-GridFileReading fromSheet(std::optional<SheetText> sheet) {
-    if (!sheet) return {GridFileKind::unreadableWorkbook, {}};
-    return {GridFileKind::workbook, std::move(*sheet)};
-}
-
 GridFileReading readZip(std::string_view bytes, std::size_t rowCells) {
-    const ZipArchive archive(bytes);
+    const WorkbookLimits limits = workbookLimitsFor(bytes.size());
+    const ZipArchive archive(bytes, limits.unpackedBytes);
     if (!archive.isOpen()) return {GridFileKind::unreadableWorkbook, {}};
-    if (archive.hasEntry("xl/workbook.xml")) return fromSheet(readXlsxSheet(archive, rowCells));
+    if (archive.hasEntry("xl/workbook.xml")) return readXlsxSheet(archive, rowCells, limits);
     if (archive.readSmall("mimetype", kOdsMimetype.size() + 1) == kOdsMimetype) {
-        return fromSheet(readOdsSheet(archive, rowCells));
+        return readOdsSheet(archive, rowCells, limits);
     }
     return {GridFileKind::notASpreadsheet, {}};
 }

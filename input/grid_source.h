@@ -21,6 +21,8 @@ struct GridText {
     // A workbook's lines whose cells held a comma, or a line break.
     std::vector<std::int64_t> linesWithComma;
     std::vector<std::int64_t> linesWithLineBreak;
+    // The sheet row of a refused workbook's refused cell.
+    std::int64_t refusedLine = 0;
     // How much of the bytes the grid is; less when a blank end is dropped.
     std::size_t length = std::string::npos;
     int error = 0;          // why it could not be opened (an errno)

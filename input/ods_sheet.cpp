@@ -4,16 +4,19 @@
 #include <cstdlib>
 #include <string>
 
+#include "input/sheet_reading.h"
 #include "input/xml_part.h"
 
 namespace {
 
 const std::string kContentPart = "content.xml";
+const std::string kManifestPart = "META-INF/manifest.xml";
 
 constexpr std::string_view kOffice = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
 constexpr std::string_view kTable = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
 constexpr std::string_view kText = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
 constexpr std::string_view kDrawing = "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0";
+constexpr std::string_view kManifest = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0";
 
 // More blanks than this in one text:s is no cell anyone typed.
 constexpr long kMostSpaces = 1 << 16;
@@ -29,11 +32,26 @@ long long countAttribute(const char** attributes, std::string_view space, std::s
     return std::min(count, most);
 }
 
+// A workbook saved with a password keeps its parts encrypted and says so
+// in its manifest, for each part, with how to decrypt it.
+class EncryptionNoted : public XmlHandler {
+public:
+    bool noted = false;
+    void startElement(XmlName name, const char**) override {
+        noted = noted || name.is(kManifest, "encryption-data");
+    }
+    void endElement(XmlName) override {}
+    void characters(std::string_view) override {}
+};
+
 class ContentCells : public XmlHandler {
 public:
-    explicit ContentCells(std::size_t rowWidth) : builder_(rowWidth) {}
+    ContentCells(std::size_t rowWidth, std::size_t textLimit)
+        : builder_(rowWidth, textLimit), row_(textLimit) {}
 
+    // Once refused, the rest of the piece being parsed is only read over.
     void startElement(XmlName name, const char** attributes) override {
+        if (failed()) return;
         if (skipDepth_ > 0 || tablesDone_) {
             skipDepth_ += skipDepth_ > 0;
             return;
@@ -46,7 +64,9 @@ public:
             startInCell(name, attributes);
         } else if (name.is(kTable, "table-row")) {
             rowRepeat_ = countAttribute(attributes, kTable, "number-rows-repeated", kMostRepeats);
+            builder_.beginRow();
             row_.clear();
+            inRow_ = true;
         } else if (name.is(kTable, "table-cell") || name.is(kTable, "covered-table-cell")) {
             cellRepeat_ =
                 countAttribute(attributes, kTable, "number-columns-repeated", kMostRepeats);
@@ -57,6 +77,7 @@ public:
     }
 
     void endElement(XmlName name) override {
+        if (failed()) return;
         if (skipDepth_ > 0) {
             --skipDepth_;
             return;
@@ -75,34 +96,38 @@ public:
             if (name.is(kText, "p") || name.is(kText, "h")) --paragraphDepth_;
         } else if (name.is(kTable, "table-row")) {
             builder_.addRow(row_, rowRepeat_);
+            inRow_ = false;
         }
     }
 
     void characters(std::string_view text) override {
-        if (inCell_ && paragraphDepth_ > 0 && skipDepth_ == 0) cell_.append(text);
+        if (inCell_ && paragraphDepth_ > 0 && skipDepth_ == 0) appendCellText(cell_, text);
     }
 
-    bool failed() const override { return builder_.tooLarge() || cell_.size() > kCellTextLimit; }
-    SheetText finish() && { return std::move(builder_).finish(); }
+    bool failed() const override {
+        return builder_.refused() || row_.refusal() != SheetRefusal::none;
+    }
+    // A row refused before its end is named by the row it would have been.
+    SheetTextBuilder finish() && {
+        if (inRow_) builder_.refuseRow(row_);
+        return std::move(builder_);
+    }
 
 private:
-    static constexpr std::size_t kCellTextLimit = std::size_t{1} << 28;
-
     void startInCell(XmlName name, const char** attributes) {
         // Comments and drawings anchored to a cell are not what it shows.
         if (name.is(kOffice, "annotation") || name.space == kDrawing) {
             skipDepth_ = 1;
         } else if (name.is(kText, "p") || name.is(kText, "h")) {
-            if (paragraphs_++ > 0) cell_ += '\n';
+            if (paragraphs_++ > 0) appendCellText(cell_, 1, '\n');
             ++paragraphDepth_;
         } else if (name.is(kText, "s")) {
-            cell_.append(static_cast<std::size_t>(
-                             countAttribute(attributes, kText, "c", kMostSpaces)),
-                         ' ');
+            const long long spaces = countAttribute(attributes, kText, "c", kMostSpaces);
+            appendCellText(cell_, static_cast<std::size_t>(spaces), ' ');
         } else if (name.is(kText, "tab")) {
-            cell_ += '\t';
+            appendCellText(cell_, 1, '\t');
         } else if (name.is(kText, "line-break")) {
-            cell_ += '\n';
+            appendCellText(cell_, 1, '\n');
         }
     }
 
@@ -115,14 +140,23 @@ private:
     int skipDepth_ = 0;
     int paragraphDepth_ = 0;
     int paragraphs_ = 0;
+    bool inRow_ = false;
     bool inCell_ = false;
     bool tablesDone_ = false;
 };
 
 }  // namespace
 
-std::optional<SheetText> readOdsSheet(const ZipArchive& archive, std::size_t rowWidth) {
-    ContentCells cells(rowWidth);
-    if (parseXmlPart(archive, kContentPart, cells) != XmlPartResult::done) return std::nullopt;
-    return std::move(cells).finish();
+GridFileReading readOdsSheet(const ZipArchive& archive, std::size_t rowWidth,
+                             const WorkbookLimits& limits) {
+    XmlBudget budget{limits.elements};
+    EncryptionNoted encryption;
+    const XmlPartResult manifest = parseXmlPart(archive, kManifestPart, encryption, budget);
+    if (encryption.noted || manifest == XmlPartResult::encrypted) {
+        return {GridFileKind::protectedWorkbook, {}};
+    }
+    ContentCells cells(rowWidth, limits.textBytes);
+    const XmlPartResult read = parseXmlPart(archive, kContentPart, cells, budget);
+    if (read != XmlPartResult::done && !cells.failed()) return failedPart(read);
+    return finishedSheet(std::move(cells).finish());
 }

@@ -1,11 +1,8 @@
 #include "input/sheet_text.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
-
-constexpr std::int64_t kCellLimit = std::int64_t{1} << 30;
 
 // CR LF is one line break, as is a CR or an LF alone.
 std::string blanksForLineBreaks(std::string_view cellText) {
@@ -21,18 +18,41 @@ std::string blanksForLineBreaks(std::string_view cellText) {
 
 }  // namespace
 
+// No text has more characters than bytes, so only a long one is counted
+// (a shared string may be used by every row); a character is any byte that
+// does not continue one.
+bool isTooLongForACell(std::string_view text) {
+    const auto mostCharacters = static_cast<std::size_t>(kCellCharacters);
+    if (text.size() <= mostCharacters) return false;
+    if (text.size() > kMostCellBytes) return true;
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    return static_cast<std::size_t>(characters) > mostCharacters;
+}
+
+void appendCellText(std::string& cell, std::string_view text) {
+    if (cell.size() > kMostCellBytes) return;
+    cell.append(text.substr(0, kMostCellBytes + 1 - cell.size()));
+}
+
+void appendCellText(std::string& cell, std::size_t count, char c) {
+    if (cell.size() > kMostCellBytes) return;
+    cell.append(std::min(count, kMostCellBytes + 1 - cell.size()), c);
+}
+
 void SheetRow::clear() {
     text_.clear();
     cells_ = 0;
     pendingEmpty_ = 0;
-    hadComma_ = hadLineBreak_ = tooLarge_ = false;
+    hadComma_ = hadLineBreak_ = false;
+    refusal_ = SheetRefusal::none;
 }
 
 void SheetRow::appendEmptyCells(std::int64_t count) {
     if (count <= 0) return;
-    if (cells_ + count > kCellLimit || text_.size() + static_cast<std::size_t>(count) >
-                                           SheetTextBuilder::kTextLimit) {
-        tooLarge_ = true;
+    if (text_.size() + static_cast<std::size_t>(count) > textLimit_) {
+        refusal_ = SheetRefusal::tooLarge;
         return;
     }
     // The first cell of a row has no comma before it.
@@ -40,20 +60,32 @@ void SheetRow::appendEmptyCells(std::int64_t count) {
     cells_ += count;
 }
 
+// Empty cells past the last column are not there; only a later cell with
+// content would make the row reach past it, and that one is refused.
 void SheetRow::skipToColumn(std::int64_t column) {
     const std::int64_t reached = cells_ + pendingEmpty_ + 1;
-    if (column > reached) pendingEmpty_ += std::min(column - reached, kCellLimit);
+    if (column > reached) pendingEmpty_ = std::min(pendingEmpty_ + column - reached, kSheetColumns);
 }
 
 void SheetRow::addCell(std::string_view cellText, std::int64_t repeat) {
-    if (repeat <= 0 || tooLarge_) return;
+    if (repeat <= 0 || refusal_ != SheetRefusal::none) return;
     if (cellText.empty()) {
-        pendingEmpty_ = std::min(pendingEmpty_ + std::min(repeat, kCellLimit), kCellLimit);
+        pendingEmpty_ = std::min(pendingEmpty_ + std::min(repeat, kSheetColumns), kSheetColumns);
+        return;
+    }
+    const std::int64_t column = cells_ + pendingEmpty_ + 1;
+    if (column > kSheetColumns || repeat > kSheetColumns + 1 - column) {
+        refusal_ = SheetRefusal::pastLastColumn;
+        return;
+    }
+    if (isTooLongForACell(cellText)) {
+        refusal_ = SheetRefusal::cellTooLong;
         return;
     }
     if (pendingEmpty_ > 0) {
         appendEmptyCells(pendingEmpty_);
         pendingEmpty_ = 0;
+        if (refusal_ != SheetRefusal::none) return;
     }
     // A line break in a cell would start a new grid line; a blank keeps the
     // lines after it where they are.
@@ -66,8 +98,8 @@ void SheetRow::addCell(std::string_view cellText, std::int64_t repeat) {
     hadComma_ = hadComma_ || cellText.find(',') != std::string_view::npos;
     const std::uint64_t bytes = static_cast<std::uint64_t>(cellText.size() + 1) *
                                 static_cast<std::uint64_t>(repeat);
-    if (cells_ + repeat > kCellLimit || text_.size() + bytes > SheetTextBuilder::kTextLimit) {
-        tooLarge_ = true;
+    if (text_.size() + bytes > textLimit_) {
+        refusal_ = SheetRefusal::tooLarge;
         return;
     }
     for (std::int64_t copy = 0; copy < repeat; ++copy) {
@@ -77,29 +109,58 @@ void SheetRow::addCell(std::string_view cellText, std::int64_t repeat) {
     }
 }
 
-bool SheetTextBuilder::fits(std::uint64_t moreBytes) {
-    if (result_.text.size() + moreBytes > kTextLimit) tooLarge_ = true;
-    return !tooLarge_;
+void SheetTextBuilder::refuse(SheetRefusal refusal, std::int64_t rowNumber) {
+    if (refused()) return;
+    refusal_ = refusal;
+    const bool namesACell =
+        refusal == SheetRefusal::pastLastColumn || refusal == SheetRefusal::cellTooLong;
+    refusedRow_ = namesACell ? rowNumber : 0;
 }
 
+bool SheetTextBuilder::fits(std::uint64_t moreBytes) {
+    if (result_.text.size() + moreBytes > textLimit_) refuse(SheetRefusal::tooLarge, 0);
+    return !refused();
+}
+
+// Only counted: a spreadsheet's million empty rows after the last one in
+// use are never written out, nor those before a row far down until it
+// comes; the sheet has no rows past its last.
 void SheetTextBuilder::skipEmptyRows(std::int64_t count) {
+    count = std::min(count, kSheetRows + 1 - nextRow_);
     if (count <= 0) return;
-    // Only counted: a spreadsheet's million empty rows after the last one
-    // in use are never written out.
-    const std::int64_t room = std::numeric_limits<std::int32_t>::max();
-    count = std::min(count, room);
-    emptyRowsPending_ = std::min(emptyRowsPending_ + count, room);
-    nextRow_ = std::min(nextRow_ + count, room);
+    emptyRowsPending_ += count;
+    nextRow_ += count;
+}
+
+void SheetTextBuilder::beginRow(std::int64_t rowNumber) {
+    if (std::max(rowNumber, nextRow_) > kSheetRows) refuse(SheetRefusal::pastLastRow, 0);
+}
+
+void SheetTextBuilder::refuseRow(const SheetRow& row, std::int64_t rowNumber) {
+    if (row.refusal() != SheetRefusal::none) refuse(row.refusal(), std::max(rowNumber, nextRow_));
 }
 
 void SheetTextBuilder::addRow(const SheetRow& row, std::int64_t repeat, std::int64_t rowNumber) {
-    if (tooLarge_ || row.tooLarge()) {
-        tooLarge_ = true;
+    if (refused()) return;
+    if (row.refusal() != SheetRefusal::none) {
+        refuseRow(row, rowNumber);
+        return;
+    }
+    if (rowNumber > kSheetRows) {
+        refuse(SheetRefusal::pastLastRow, 0);
         return;
     }
     if (rowNumber > nextRow_) skipEmptyRows(rowNumber - nextRow_);
+    if (nextRow_ > kSheetRows) {
+        refuse(SheetRefusal::pastLastRow, 0);
+        return;
+    }
     if (row.isEmpty()) {
         skipEmptyRows(repeat);
+        return;
+    }
+    if (repeat > kSheetRows + 1 - nextRow_) {
+        refuse(SheetRefusal::pastLastRow, 0);
         return;
     }
     const auto padding = static_cast<std::size_t>(

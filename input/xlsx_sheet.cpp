@@ -1,9 +1,11 @@
 #include "input/xlsx_sheet.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "input/sheet_reading.h"
 #include "input/stored_number.h"
 #include "input/xml_part.h"
 
@@ -32,8 +34,8 @@ const char* relationshipId(const char** attributes) {
 
 // Every part is matched by local names, so none needs its namespaces.
 XmlPartResult parsePart(const ZipArchive& archive, const std::string& name,
-                        XmlHandler& handler) {
-    return parseXmlPart(archive, name, handler, XmlNaming::asWritten);
+                        XmlHandler& handler, XmlBudget& budget) {
+    return parseXmlPart(archive, name, handler, budget, XmlNaming::asWritten);
 }
 
 class FirstSheetId : public XmlHandler {
@@ -105,7 +107,7 @@ public:
         if (named(name, "t")) inText_ = false;
     }
     void characters(std::string_view text) {
-        if (inText_) text_.append(text);
+        if (inText_) appendCellText(text_, text);
     }
     const std::string& text() const { return text_; }
     // Ready for the next item; the text's room is kept for it.
@@ -121,9 +123,23 @@ private:
     bool inText_ = false;
 };
 
+// The shared strings, kept end to end in one text: a workbook may list
+// millions of them, and a string of its own each would cost far more than
+// their bytes. One longer than a cell holds is not kept, only noted, since
+// only a cell that uses it is refused.
 class SharedStrings : public XmlHandler {
 public:
-    std::vector<std::string> strings;
+    explicit SharedStrings(std::size_t limit) : limit_(limit) {}
+
+    std::size_t size() const { return ends_.size(); }
+    std::string_view text(std::size_t index) const {
+        const std::size_t start = index == 0 ? 0 : ends_[index - 1];
+        return std::string_view(all_).substr(start, ends_[index] - start);
+    }
+    bool tooLong(std::size_t index) const {
+        return std::binary_search(tooLong_.begin(), tooLong_.end(), index);
+    }
+
     void startElement(XmlName name, const char**) override {
         if (named(name, "si")) inItem_ = true;
         if (inItem_) text_.start(name);
@@ -132,8 +148,13 @@ public:
         if (!inItem_) return;
         text_.end(name);
         if (named(name, "si")) {
-            strings.push_back(text_.text());
-            held_ += sizeof(std::string) + text_.text().size();
+            const std::string& item = text_.text();
+            if (isTooLongForACell(item)) {
+                tooLong_.push_back(ends_.size());
+            } else {
+                all_ += item;
+            }
+            ends_.push_back(static_cast<std::uint32_t>(all_.size()));
             text_.clear();
             inItem_ = false;
         }
@@ -141,14 +162,18 @@ public:
     void characters(std::string_view text) override {
         if (inItem_) text_.characters(text);
     }
-    // Each string, even an empty one, costs far more memory than its few
-    // bytes of XML: a small file of empty items must not take gigabytes.
-    bool failed() const override { return held_ > SheetTextBuilder::kTextLimit; }
+    // What the strings hold counts against the grid text's limit.
+    bool failed() const override {
+        return all_.size() + sizeof(std::uint32_t) * (ends_.size() + tooLong_.size()) > limit_;
+    }
 
 private:
+    std::size_t limit_;
+    std::string all_;
+    std::vector<std::uint32_t> ends_;
+    std::vector<std::size_t> tooLong_;  // ascending
     RichText text_;
     bool inItem_ = false;
-    std::size_t held_ = 0;
 };
 
 // "B7" names column 2; a reference that is not one gives 0. Sheets have at
@@ -191,10 +216,12 @@ CellType cellTypeOf(std::string_view type) {
 
 class SheetCells : public XmlHandler {
 public:
-    SheetCells(const std::vector<std::string>& shared, std::size_t rowWidth)
-        : shared_(shared), builder_(rowWidth) {}
+    SheetCells(const SharedStrings& shared, std::size_t rowWidth, std::size_t textLimit)
+        : shared_(shared), builder_(rowWidth, textLimit), row_(textLimit) {}
 
+    // Once refused, the rest of the piece being parsed is only read over.
     void startElement(XmlName name, const char** attributes) override {
+        if (failed()) return;
         if (inInline_) text_.start(name);
         if (named(name, "row")) startRow(attributes);
         else if (named(name, "c")) startCell(attributes);
@@ -202,6 +229,7 @@ public:
         else if (named(name, "is") && inCell_) inInline_ = true;
     }
     void endElement(XmlName name) override {
+        if (failed()) return;
         if (inInline_) text_.end(name);
         if (named(name, "v")) inValue_ = false;
         else if (named(name, "is")) inInline_ = false;
@@ -209,16 +237,24 @@ public:
         else if (named(name, "row") && inRow_) endRow();
     }
     void characters(std::string_view text) override {
-        if (inValue_) value_.append(text);
+        if (inValue_) appendCellText(value_, text);
         if (inInline_) text_.characters(text);
     }
-    bool failed() const override { return failed_ || builder_.tooLarge(); }
-    SheetText finish() && { return std::move(builder_).finish(); }
+    bool failed() const override {
+        return failed_ || builder_.refused() || row_.refusal() != SheetRefusal::none;
+    }
+    bool damaged() const { return failed_; }
+    // A row refused before its end is named by the number it has.
+    SheetTextBuilder finish() && {
+        if (inRow_) builder_.refuseRow(row_, rowNumber_);
+        return std::move(builder_);
+    }
 
 private:
     void startRow(const char** attributes) {
         const char* number = xmlAttribute(attributes, {}, "r");
         rowNumber_ = number ? rowNumberOf(number) : 0;
+        builder_.beginRow(rowNumber_);
         row_.clear();
         inRow_ = true;
     }
@@ -239,8 +275,13 @@ private:
         inCell_ = true;
     }
     void endCell() {
-        row_.addCell(cellText());
-        inCell_ = inValue_ = inInline_ = false;
+        const std::string_view text = cellText();
+        if (usesTooLongString_) {
+            row_.refuse(SheetRefusal::cellTooLong);
+        } else {
+            row_.addCell(text);
+        }
+        inCell_ = inValue_ = inInline_ = usesTooLongString_ = false;
     }
     // A view into the shared strings or this cell's own text.
     std::string_view cellText() {
@@ -252,7 +293,8 @@ private:
                 failed_ = true;
                 return {};
             }
-            return shared_[static_cast<std::size_t>(index)];
+            usesTooLongString_ = shared_.tooLong(static_cast<std::size_t>(index));
+            return shared_.text(static_cast<std::size_t>(index));
         }
         if (type_ == CellType::boolean)
             return value_.empty() ? "" : value_ == "0" ? "FALSE" : "TRUE";
@@ -263,7 +305,7 @@ private:
         return value_;  // plain numbers, formula strings, error codes, dates
     }
 
-    const std::vector<std::string>& shared_;
+    const SharedStrings& shared_;
     SheetTextBuilder builder_;
     SheetRow row_;
     RichText text_;
@@ -275,29 +317,35 @@ private:
     bool inCell_ = false;
     bool inValue_ = false;
     bool inInline_ = false;
+    bool usesTooLongString_ = false;
     bool failed_ = false;
 };
 
 }  // namespace
 
-std::optional<SheetText> readXlsxSheet(const ZipArchive& archive, std::size_t rowWidth) {
+GridFileReading readXlsxSheet(const ZipArchive& archive, std::size_t rowWidth,
+                              const WorkbookLimits& limits) {
+    XmlBudget budget{limits.elements};
     FirstSheetId first;
-    if (parsePart(archive, kWorkbookPart, first) != XmlPartResult::done) return std::nullopt;
+    XmlPartResult read = parsePart(archive, kWorkbookPart, first, budget);
+    if (read != XmlPartResult::done) return failedPart(read);
     // A workbook without a sheet is an empty grid.
-    if (first.id.empty()) return SheetText{};
+    if (first.id.empty()) return {GridFileKind::workbook, {}};
     WorkbookRelations relations(first.id);
-    if (parsePart(archive, kWorkbookRelations, relations) != XmlPartResult::done ||
-        relations.sheetTarget.empty()) {
-        return std::nullopt;
-    }
-    SharedStrings shared;
+    read = parsePart(archive, kWorkbookRelations, relations, budget);
+    if (read != XmlPartResult::done) return failedPart(read);
+    if (relations.sheetTarget.empty()) return {GridFileKind::unreadableWorkbook, {}};
+    SharedStrings shared(limits.textBytes);
     const std::string sharedPart = relations.sharedStringsTarget.empty()
                                        ? kDefaultSharedStrings
                                        : partPath(relations.sharedStringsTarget);
-    if (parsePart(archive, sharedPart, shared) == XmlPartResult::unreadable) return std::nullopt;
-    SheetCells cells(shared.strings, rowWidth);
-    if (parsePart(archive, partPath(relations.sheetTarget), cells) != XmlPartResult::done) {
-        return std::nullopt;
+    read = parsePart(archive, sharedPart, shared, budget);
+    if (shared.failed()) return {GridFileKind::oversizedWorkbook, {}};
+    if (read != XmlPartResult::done && read != XmlPartResult::missing) return failedPart(read);
+    SheetCells cells(shared, rowWidth, limits.textBytes);
+    read = parsePart(archive, partPath(relations.sheetTarget), cells, budget);
+    if (cells.damaged() || (read != XmlPartResult::done && !cells.failed())) {
+        return failedPart(read);
     }
-    return std::move(cells).finish();
+    return finishedSheet(std::move(cells).finish());
 }

@@ -20,17 +20,39 @@ struct ParserFreer {
     void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
 };
 
+struct ParseContext {
+    XmlHandler& handler;
+    XmlBudget& budget;
+    bool overBudget = false;
+};
+
 // The parser is every callback's argument, so that a callback can also stop it.
-XmlHandler& handlerOf(void* parser) {
-    return *static_cast<XmlHandler*>(XML_GetUserData(static_cast<XML_Parser>(parser)));
+ParseContext& contextOf(void* parser) {
+    return *static_cast<ParseContext*>(XML_GetUserData(static_cast<XML_Parser>(parser)));
+}
+
+XmlHandler& handlerOf(void* parser) { return contextOf(parser).handler; }
+
+// False, with the parser stopped, once the budget is spent.
+bool spendElement(void* parser) {
+    ParseContext& context = contextOf(parser);
+    if (context.budget.elementsLeft == 0) {
+        context.overBudget = true;
+        XML_StopParser(static_cast<XML_Parser>(parser), XML_FALSE);
+        return false;
+    }
+    --context.budget.elementsLeft;
+    return true;
 }
 
 void XMLCALL onStart(void* parser, const XML_Char* name, const XML_Char** attributes) {
-    handlerOf(parser).startElement(splitName(name), attributes);
+    if (spendElement(parser)) handlerOf(parser).startElement(splitName(name), attributes);
 }
 
+// Once the budget is spent the parser may still report an element's end;
+// its start was never passed on.
 void XMLCALL onEnd(void* parser, const XML_Char* name) {
-    handlerOf(parser).endElement(splitName(name));
+    if (!contextOf(parser).overBudget) handlerOf(parser).endElement(splitName(name));
 }
 
 XmlName splitWritten(const XML_Char* name) {
@@ -41,11 +63,11 @@ XmlName splitWritten(const XML_Char* name) {
 }
 
 void XMLCALL onStartWritten(void* parser, const XML_Char* name, const XML_Char** attributes) {
-    handlerOf(parser).startElement(splitWritten(name), attributes);
+    if (spendElement(parser)) handlerOf(parser).startElement(splitWritten(name), attributes);
 }
 
 void XMLCALL onEndWritten(void* parser, const XML_Char* name) {
-    handlerOf(parser).endElement(splitWritten(name));
+    if (!contextOf(parser).overBudget) handlerOf(parser).endElement(splitWritten(name));
 }
 
 void XMLCALL onCharacters(void* parser, const XML_Char* text, int length) {
@@ -74,7 +96,7 @@ const char* xmlAttribute(const char** attributes, std::string_view space,
 }
 
 XmlPartResult parseXmlPart(const ZipArchive& archive, const std::string& name,
-                           XmlHandler& handler, XmlNaming naming) {
+                           XmlHandler& handler, XmlBudget& budget, XmlNaming naming) {
     const bool namespaces = naming == XmlNaming::namespaces;
     std::unique_ptr<XML_ParserStruct, ParserFreer> parser(
         namespaces ? XML_ParserCreateNS(nullptr, kSpaceSeparator) : XML_ParserCreate(nullptr));
@@ -88,7 +110,8 @@ XmlPartResult parseXmlPart(const ZipArchive& archive, const std::string& name,
     XML_SetCharacterDataHandler(raw, onCharacters);
     XML_SetEntityDeclHandler(raw, onEntityDeclaration);
     XML_UseParserAsHandlerArg(raw);
-    XML_SetUserData(raw, &handler);
+    ParseContext context{handler, budget};
+    XML_SetUserData(raw, &context);
 
     bool wellFormed = true;
     const ZipArchive::ReadResult read = archive.read(name, [&](std::string_view piece) {
@@ -98,6 +121,10 @@ XmlPartResult parseXmlPart(const ZipArchive& archive, const std::string& name,
         return wellFormed;
     });
     if (read == ZipArchive::ReadResult::missing) return XmlPartResult::missing;
+    if (read == ZipArchive::ReadResult::tooLarge || context.overBudget) {
+        return XmlPartResult::tooLarge;
+    }
+    if (read == ZipArchive::ReadResult::encrypted) return XmlPartResult::encrypted;
     if (read != ZipArchive::ReadResult::done || !wellFormed) return XmlPartResult::unreadable;
     if (XML_Parse(raw, nullptr, 0, XML_TRUE) != XML_STATUS_OK || handler.failed()) {
         return XmlPartResult::unreadable;

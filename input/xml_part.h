@@ -1,6 +1,7 @@
 #ifndef MULVO_INPUT_XML_PART_H
 #define MULVO_INPUT_XML_PART_H
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,10 @@ public:
     virtual bool failed() const { return false; }
 };
 
-enum class XmlPartResult { done, missing, unreadable };
+// unreadable: damaged zip entry, malformed XML or a failing handler;
+// tooLarge: past the archive's unpack limit or the elements the budget
+// allows; encrypted: protected by a password.
+enum class XmlPartResult { done, missing, unreadable, tooLarge, encrypted };
 
 // How element and attribute names reach the handler: with their namespace
 // URI, or as written, the prefix standing in the name's space. A handler
@@ -41,10 +45,16 @@ enum class XmlPartResult { done, missing, unreadable };
 // name's namespace costs a third of a large sheet's reading.
 enum class XmlNaming { namespaces, asWritten };
 
-// Streams one part of the archive through the parser into the handler. A
-// damaged zip entry, an entry past the unpack limit, malformed XML or a
-// failing handler all make the part unreadable.
+// How many XML elements the parts of one workbook may still hold between
+// them: an element costs the parser far more than a byte of text does.
+struct XmlBudget {
+    std::uint64_t elementsLeft;
+};
+
+// Streams one part of the archive through the parser into the handler,
+// each element taken from the budget.
 XmlPartResult parseXmlPart(const ZipArchive& archive, const std::string& name,
-                           XmlHandler& handler, XmlNaming naming = XmlNaming::namespaces);
+                           XmlHandler& handler, XmlBudget& budget,
+                           XmlNaming naming = XmlNaming::namespaces);
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -12,18 +13,30 @@ struct EntryCloser {
     void operator()(zip_file_t* entry) const { zip_fclose(entry); }
 };
 
-bool declaresMoreThan(zip_t* archive, zip_uint64_t index, std::uint64_t limit) {
+zip_stat_t statOf(zip_t* archive, zip_uint64_t index) {
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(archive, index, 0, &stat) != 0) return false;
+    if (zip_stat_index(archive, index, 0, &stat) != 0) zip_stat_init(&stat);
+    return stat;
+}
+
+bool declaresMoreThan(const zip_stat_t& stat, std::uint64_t limit) {
     return (stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > limit;
+}
+
+// Told by the entry itself, before anything is unpacked: a workbook saved
+// with a password in a zip tool, or by a writer that encrypts its parts.
+bool isEncrypted(const zip_stat_t& stat) {
+    return (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 &&
+           stat.encryption_method != ZIP_EM_NONE;
 }
 
 }  // namespace
 
 void ZipArchive::ArchiveCloser::operator()(zip* archive) const { zip_discard(archive); }
 
-ZipArchive::ZipArchive(std::string_view bytes) {
+ZipArchive::ZipArchive(std::string_view bytes, std::uint64_t unpackLimit)
+    : unpackLeft_(unpackLimit) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -50,9 +63,15 @@ ZipArchive::ReadResult ZipArchive::read(const std::string& name, const PieceFn& 
     const std::int64_t index = locate(name);
     if (index < 0) return ReadResult::missing;
     const auto entryIndex = static_cast<zip_uint64_t>(index);
-    if (declaresMoreThan(archive_.get(), entryIndex, limit)) return ReadResult::tooLarge;
+    const zip_stat_t stat = statOf(archive_.get(), entryIndex);
+    if (isEncrypted(stat)) return ReadResult::encrypted;
+    limit = std::min(limit, unpackLeft_);
+    if (declaresMoreThan(stat, limit)) return ReadResult::tooLarge;
     std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive_.get(), entryIndex, 0));
-    if (!entry) return ReadResult::damaged;
+    if (!entry) {
+        const bool password = zip_error_code_zip(zip_get_error(archive_.get())) == ZIP_ER_NOPASSWD;
+        return password ? ReadResult::encrypted : ReadResult::damaged;
+    }
     std::array<char, kPieceSize> buffer;
     std::uint64_t unpacked = 0;
     for (;;) {
@@ -61,6 +80,7 @@ ZipArchive::ReadResult ZipArchive::read(const std::string& name, const PieceFn& 
         if (got == 0) return ReadResult::done;
         unpacked += static_cast<std::uint64_t>(got);
         if (unpacked > limit) return ReadResult::tooLarge;
+        unpackLeft_ -= static_cast<std::uint64_t>(got);
         if (!piece(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
             return ReadResult::stopped;
         }

@@ -41,6 +41,14 @@ Destination unusable(const std::string& path, int error) {
     return d;
 }
 
+// The link's own owner against its folder's, as the kernel would weigh
+// them; a folder that cannot be looked at gives no reason to refuse.
+bool mayFollow(const std::string& link, const struct stat& linkStatus) {
+    struct stat folder;
+    if (::stat(folderOf(link).c_str(), &folder) != 0) return true;
+    return mayFollowLink(folder.st_mode, folder.st_uid, linkStatus.st_uid, ::geteuid());
+}
+
 // Follows the last part of the path from link to link up to a file or to
 // the name a new file is to have (a link may point at nothing yet).
 Destination followLinks(const std::string& given) {
@@ -62,6 +70,11 @@ Destination followLinks(const std::string& given) {
             found.mode = status.st_mode & 07777;
             return found;
         }
+        if (!mayFollow(path, status)) {
+            Destination refused = unusable(path, EACCES);
+            refused.kind = Destination::Kind::RefusedLink;
+            return refused;
+        }
         std::string target;
         if (!readLink(path, target)) return unusable(path, errno);
         path = targetOf(path, target);
@@ -73,7 +86,11 @@ Destination followLinks(const std::string& given) {
 
 Destination examineDestination(const std::string& given) {
     if (given.empty()) return unusable(given, ENOENT);
-    // Looked at through every link first: /dev/stdout is a link to a link
+    // Every link on the way is weighed first, also one that leads to a
+    // device: the system follows links for anyone unless it is told not to.
+    Destination followed = followLinks(given);
+    if (followed.kind == Destination::Kind::RefusedLink) return followed;
+    // Looked at through every link then: /dev/stdout is a link to a link
     // whose last step (such as "pipe:[123]") only the system can follow.
     struct stat status;
     if (::stat(given.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
@@ -84,9 +101,13 @@ Destination examineDestination(const std::string& given) {
         if (d.kind == Destination::Kind::Folder) d.error = EISDIR;
         return d;
     }
-    Destination d = followLinks(given);
-    if (d.kind == Destination::Kind::Folder) d.error = EISDIR;
-    return d;
+    if (followed.kind == Destination::Kind::Folder) followed.error = EISDIR;
+    return followed;
+}
+
+bool mayFollowLink(mode_t folderMode, uid_t folderOwner, uid_t linkOwner, uid_t user) {
+    const bool sharedWithEveryone = (folderMode & S_ISVTX) && (folderMode & S_IWOTH);
+    return !sharedWithEveryone || linkOwner == user || linkOwner == folderOwner;
 }
 
 std::string folderOf(const std::string& path) {
@@ -94,4 +115,9 @@ std::string folderOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }

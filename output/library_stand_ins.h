@@ -3,8 +3,9 @@
 
 // The program defines a few calls that its libraries make into other
 // libraries, so that the dynamic linker binds them to these instead (see
-// library_stand_ins.cpp). Both are for a big results workbook's speed, but
-// they hold for the whole process from the moment it is loaded: no library
+// library_stand_ins.cpp): two for a big results workbook's speed, one that
+// keeps the workbook library's own failure messages off standard error.
+// They hold for the whole process from the moment it is loaded: no library
 // in it can register printf extensions (none but libquadmath tries).
 
 // Whether minizip's own call that opens a zip part was found behind this

@@ -159,9 +159,10 @@ bool produceWorkbook(const std::string& path, const CampTables& tables,
         return false;
     }
     // Rows go to disk as they are written instead of piling up in memory: a
-    // big camp's workbook holds millions of cells. They go beside the
-    // workbook, so a full shared temporary folder cannot cut them short
-    // unseen while the workbook itself has room.
+    // big camp's workbook holds millions of cells. They go into the
+    // workbook's own private folder, beside the destination, so a full
+    // shared temporary folder cannot cut them short unseen while the
+    // workbook itself has room, and no one else can reach them there.
     std::string scratchFolder = folderOf(path);
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;

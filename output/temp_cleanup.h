@@ -2,25 +2,31 @@
 #define MULVO_OUTPUT_TEMP_CLEANUP_H
 
 #include <csignal>
-#include <string>
 
-// While it lives, an interrupt (SIGINT) or a termination request (SIGTERM)
-// first removes the temporary file at `path`, then ends the program as that
-// signal would have without it. A signal the program ignores stays ignored.
-// One at a time: the writes happen one after another on one thread.
+// While it lives, a signal that ends the program unless it is caught (an
+// interrupt, SIGINT; a termination request, SIGTERM; a closed terminal or
+// SSH session, SIGHUP; SIGQUIT; a reader gone from a pipe, SIGPIPE) first
+// removes the private folder `name` in the folder open at parentFd, with
+// what it holds (its own descriptor is folderFd), then ends the program as
+// that signal would have without it. A signal the program ignores stays
+// ignored. The writes happen one after another on one thread; one made
+// while another is under way (a test's producer writing its file with a
+// write of its own) is cleaned up with it, the inner first. The name must
+// outlive it.
 class TempCleanup {
 public:
-    explicit TempCleanup(const std::string& path);
+    TempCleanup(int parentFd, const char* name, int folderFd);
     ~TempCleanup();
     TempCleanup(const TempCleanup&) = delete;
     TempCleanup& operator=(const TempCleanup&) = delete;
 
+    static constexpr int kSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM};
+    static constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
+
 private:
-    std::string path_;
-    struct sigaction previousInterrupt_;
-    struct sigaction previousTerminate_;
-    bool interruptCaught_ = false;
-    bool terminateCaught_ = false;
+    int level_;
+    struct sigaction previous_[kSignalCount];
+    bool caught_[kSignalCount] = {};
 };
 
 #endif

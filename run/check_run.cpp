@@ -27,6 +27,7 @@ CheckOutcome fail(CheckOutcome outcome, CampTables& tables, const BellFn& bell) 
 // non-passing outcome has already rung the bell and released the tables.
 CheckOutcome loadAndCheck(const CampGrids& grids, CampTables& tables, std::ostream& window,
                           const FlushFn& flush, const BellFn& bell) {
+    fitCountsToRecords(grids, tables);
     tables.createTables();
     loadCampers(grids.participants, tables, window);
     flush(false);

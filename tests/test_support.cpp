@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +48,17 @@ std::vector<UnusableDestination> unusableDestinations(const TempDir& dir,
         {"destination is a folder", dir.path() + "/folder"},
         {"no destination chosen", ""},
     };
+}
+
+bool asOtherUser(const std::function<bool()>& work) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(2);
+        ::_exit(work() ? 0 : 1);
+    }
+    int wait = 0;
+    ::waitpid(child, &wait, 0);
+    return WIFEXITED(wait) && WEXITSTATUS(wait) == 0;
 }
 
 std::vector<std::string> filesIn(const std::string& folder) {

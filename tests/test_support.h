@@ -1,6 +1,7 @@
 #ifndef MULVO_TESTS_TEST_SUPPORT_H
 #define MULVO_TESTS_TEST_SUPPORT_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct UnusableDestination {
 };
 std::vector<UnusableDestination> unusableDestinations(const TempDir& dir,
                                                       const std::string& fileName);
+// Runs `work` in a child process as another user (nobody), as a stranger
+// sharing a folder would; whether it said it managed.
+constexpr unsigned kOtherUser = 65534;
+bool asOtherUser(const std::function<bool()>& work);
+
 // The names a folder holds, sorted.
 std::vector<std::string> filesIn(const std::string& folder);
 

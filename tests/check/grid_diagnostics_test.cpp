@@ -1,8 +1,11 @@
 #include "check/grid_diagnostics.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "input/grid_fixture.h"
+#include "input/hostile_workbooks.h"
 #include "input/zip_builder.h"
 #include "test_support.h"
 
@@ -216,7 +219,8 @@ TEST_F(GridDiagnostics, ACommaLessHeaderIsAForeignSaveOnlyOverACommaLessLineTwo)
 }
 
 // Files that are no grid get one sentence each, before the UTF-16 rule
-// could call their NULs a UTF-16 save.
+// could call their NULs a UTF-16 save; so do workbooks refused whole, by
+// their line where a cell is the reason.
 TEST_F(GridDiagnostics, AFileThatIsNoGridGetsOneSentence) {
     const std::string kUnreadable =
         " is a workbook that cannot be read. Save it again, or save it as CSV.\n";
@@ -224,21 +228,48 @@ TEST_F(GridDiagnostics, AFileThatIsNoGridGetsOneSentence) {
         " is an old-style (.xls) or password-protected workbook. Save it as .xlsx, .ods or CSV.\n";
     const std::string kNotASpreadsheet =
         " is not a spreadsheet or a text file. Pick the grid saved as CSV, .xlsx or .ods.\n";
+    const std::string kGrid = "The track A grid";
     const std::string rest = std::string("\0\0\0\rIHDR,\n\"x\n", 12);
     struct Case { const char* name; std::string bytes, finding; } cases[] = {
-        {"PNG", "\x89PNG\r\n\x1A\n" + rest, kNotASpreadsheet},
-        {"JPEG", "\xFF\xD8\xFF\xE0" + rest, kNotASpreadsheet},
-        {"GIF", "GIF89a" + rest, kNotASpreadsheet},
-        {"PDF", "%PDF-1.4\n" + rest, kNotASpreadsheet},
-        {"zip of other files", zipBytes({{"word/document.xml", "<w/>"}}), kNotASpreadsheet},
-        {"compound file", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + rest, kOldStyle},
-        {"damaged zip", std::string("PK\x03\x04", 4) + rest, kUnreadable},
-        {"damaged sheet", xlsxWithSheet("<row><c t=\"s\"><v>0</v></c>"), kUnreadable},
+        {"PNG", "\x89PNG\r\n\x1A\n" + rest, kGrid + kNotASpreadsheet},
+        {"JPEG", "\xFF\xD8\xFF\xE0" + rest, kGrid + kNotASpreadsheet},
+        {"GIF", "GIF89a" + rest, kGrid + kNotASpreadsheet},
+        {"PDF", "%PDF-1.4\n" + rest, kGrid + kNotASpreadsheet},
+        {"zip of other files", zipBytes({{"word/document.xml", "<w/>"}}), kGrid + kNotASpreadsheet},
+        {"compound file", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + rest, kGrid + kOldStyle},
+        {"damaged zip", std::string("PK\x03\x04", 4) + rest, kGrid + kUnreadable},
+        {"damaged sheet", xlsxWithSheet("<row><c t=\"s\"><v>0</v></c>"), kGrid + kUnreadable},
     };
-    for (const auto& c : cases) {
+    // Workbooks refused whole, after their grid or, for a cell, its line.
+    const std::map<GridFileKind, std::string> refusals = {
+        {GridFileKind::protectedWorkbook,
+         " is a password-protected workbook. Save it without a password, as .xlsx, .ods or "
+         "CSV.\n"},
+        {GridFileKind::oversizedWorkbook,
+         " is a workbook that unpacks to far more than any grid holds. Save it again, or save it "
+         "as CSV.\n"},
+        {GridFileKind::sheetPastLastRow,
+         " is a workbook with rows past row 1,048,576, the last a spreadsheet has. Save it "
+         "again, or save it as CSV.\n"},
+        {GridFileKind::cellPastLastColumn,
+         " has a cell past column 16,384 (XFD), the last a spreadsheet has. Save the workbook "
+         "again, or save it as CSV.\n"},
+        {GridFileKind::cellTooLong,
+         " has a cell of more than 32,767 characters, more than a spreadsheet cell holds. "
+         "Shorten that cell.\n"},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const HostileWorkbook& workbook : hostileWorkbooks()) {
+        const std::string subject =
+            workbook.line > 0 ? "Line " + std::to_string(workbook.line) + " of the track A grid"
+                              : kGrid;
+        all.push_back(
+            {workbook.name.c_str(), workbook.bytes, subject + refusals.at(workbook.kind)});
+    }
+    for (const auto& c : all) {
         EXPECT_EQ(diagnose(kParticipantHeader + "Bo\n", c.bytes, kTrackHeader + "Drama\n"),
                   kSection + kBullet + "Line 2 of the participant grid has 0" + kTenCommasNeeded +
-                      kBullet + "The track A grid" + c.finding + kBullet +
+                      kBullet + c.finding + kBullet +
                       "Line 2 of the track B grid has 0 commas; every row needs at least 2.\n")
             << c.name;
         EXPECT_EQ(gridsWithFindings, 3) << c.name;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,10 +172,10 @@ TEST(MulvoSortCheck, ReadOnlyFolderAndFullDiskAreNamedAsTheSystemNamesThem) {
             GTEST_SKIP() << "no mount namespace here: " << result.err;
         }
         EXPECT_EQ(result.status, 3) << c.destination;
-        // The workbook library says what failed in its own words first.
-        const std::string line = "mulvo-sort: cannot write " + c.destination + ": " + c.reason + "\n";
-        ASSERT_GE(result.err.size(), line.size());
-        EXPECT_EQ(result.err.substr(result.err.size() - line.size()), line);
+        // Once, in the program's words: the workbook library's own lines,
+        // which name its temporary file, are kept off.
+        EXPECT_EQ(result.err,
+                  "mulvo-sort: cannot write " + c.destination + ": " + c.reason + "\n");
     }
 
     // A full shared temporary folder does not cut the workbook's sheets
@@ -270,6 +271,40 @@ TEST(MulvoSortCheck, InputGridAsDestinationIsLeftAsItWas) {
                               "input grids. Nothing was written.\n"),
               std::string::npos);
     EXPECT_EQ(readFile(participants), readFile(passing + "/participants.csv"));
+}
+
+// Refusals of the program's own, in a folder shared with others: another
+// user's link in a sticky folder, and a destination another run goes on
+// writing for longer than a run waits (10 seconds).
+TEST(MulvoSortCheck, SharedFolderRefusalsExitWithThreeAndSayWhy) {
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 01777), 0);
+    const std::string precious = dir.write("precious.txt", "private notes");
+    const std::string link = dir.path() + "/sorted.csv";
+    std::filesystem::create_symlink(precious, link);
+    ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
+    const std::string locked = dir.path() + "/locked";
+    std::filesystem::create_directory(locked);
+    const int held = ::open(locked.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    struct Case {
+        std::string destination, reason;
+    } cases[] = {
+        {link, "it is a link another user put in a shared folder"},
+        {locked + "/results.xlsx", "another run has been writing into its folder for more than "
+                                   "10 seconds"},
+    };
+    for (const Case& c : cases) {
+        const std::string closing = "\nNow writing to file ...\n  (" + c.destination +
+                                    ")\nOh snap! Couldn't write the output grid file. Fail.\n";
+        CompanionRun result = runCompanion(sortArgs(c.destination));
+        EXPECT_EQ(result.status, 3) << c.destination;
+        EXPECT_EQ(result.err, "mulvo-sort: cannot write " + c.destination + ": " + c.reason + "\n");
+        EXPECT_NE(result.out.find(closing), std::string::npos);
+    }
+    ::close(held);
+    EXPECT_EQ(readFile(precious), "private notes");
+    EXPECT_EQ(filesIn(locked), std::vector<std::string>{});
 }
 
 // A camp whose tables need some 200 MB, checked with 150 MB of address

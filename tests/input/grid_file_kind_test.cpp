@@ -48,13 +48,14 @@ TEST(GridFileKindTest, RecognisedByContent) {
     }
 }
 
-// About a megabyte whose content unpacks past the limit.
-TEST(GridFileKindTest, AZipBombIsAnUnreadableWorkbook) {
+// About a megabyte whose content unpacks past the limit: a zip bomb, named
+// as such rather than as a damaged workbook.
+TEST(GridFileKindTest, AZipBombIsRefusedAsOversized) {
     const std::string bomb =
         zipWithZeros({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}},
                      "content.xml", ZipArchive::kUnpackLimit + 1);
     ASSERT_LT(bomb.size(), std::size_t{2} << 20);
-    EXPECT_EQ(readGridFile(bomb, kTrackRowCells).kind, GridFileKind::unreadableWorkbook);
+    EXPECT_EQ(readGridFile(bomb, kTrackRowCells).kind, GridFileKind::oversizedWorkbook);
 }
 
 // Whatever an entry's header claims, unpacking stops at the limit.

@@ -79,10 +79,11 @@ TEST(OdsSheetTest, OnlyTheFirstTableIsTheGrid) {
     EXPECT_EQ(reading.sheet.text, "first\n");
 }
 
-TEST(OdsSheetTest, RepeatsThatWouldFillMemoryMakeItUnreadable) {
+// Repeats that would fill the memory reach past a sheet's last row first.
+TEST(OdsSheetTest, RepeatsPastTheLastRowAreRefused) {
     const std::string huge = "<table:table-row table:number-rows-repeated=\"2000000000\">" +
                              cell("<text:p>Drama</text:p>") + "</table:table-row>";
-    EXPECT_EQ(readOds(table(huge)).kind, GridFileKind::unreadableWorkbook);
+    EXPECT_EQ(readOds(table(huge)).kind, GridFileKind::sheetPastLastRow);
 }
 
 }  // namespace

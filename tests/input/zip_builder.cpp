@@ -111,8 +111,53 @@ std::string zipWithZeros(const ZipEntries& entries, const std::string& name, std
     });
 }
 
-std::string xlsxWithSheet(const std::string& sheetData, const std::string& sharedItems) {
-    return zipBytes({
+std::string zipWithEncryptedEntry(const ZipEntries& entries, const std::string& name,
+                                  const std::string& content) {
+    return buildArchive([&](zip_t* archive) {
+        addEntries(archive, entries);
+        zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+        const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
+        zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_TRAD_PKWARE,
+                                "camp");
+    });
+}
+
+namespace {
+
+void putLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int byte = 0; byte < 4; ++byte) bytes[at + byte] = static_cast<char>(value >> (8 * byte));
+}
+
+std::uint16_t littleEndian16(const std::string& bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+}
+
+// Every header of the given signature that names the entry: its offsets of
+// the name's length and of the unpacked size.
+void patchHeaders(std::string& archive, const std::string& signature, std::size_t nameLengthAt,
+                  std::size_t nameAt, std::size_t sizeAt, const std::string& name,
+                  std::uint32_t size) {
+    for (std::size_t at = archive.find(signature); at != std::string::npos;
+         at = archive.find(signature, at + 1)) {
+        if (at + nameAt + name.size() > archive.size()) break;
+        if (littleEndian16(archive, at + nameLengthAt) == name.size() &&
+            archive.compare(at + nameAt, name.size(), name) == 0) {
+            putLittleEndian(archive, at + sizeAt, size);
+        }
+    }
+}
+
+}  // namespace
+
+std::string withDeclaredSize(std::string archive, const std::string& name, std::uint32_t size) {
+    patchHeaders(archive, std::string("PK\x03\x04", 4), 26, 30, 22, name, size);
+    patchHeaders(archive, std::string("PK\x01\x02", 4), 28, 46, 24, name, size);
+    return archive;
+}
+
+ZipEntries xlsxEntries(const std::string& sheetData, const std::string& sharedItems) {
+    return {
         {"xl/workbook.xml", kXlsxWorkbook},
         {"xl/_rels/workbook.xml.rels", kXlsxRelations},
         {"xl/worksheets/sheet1.xml", xmlPart("worksheet",
@@ -122,7 +167,11 @@ std::string xlsxWithSheet(const std::string& sheetData, const std::string& share
         {"xl/worksheets/grid.xml",
          xmlPart("worksheet", "<sheetData>" + sheetData + "</sheetData>")},
         {"xl/strings.xml", xmlPart("sst", sharedItems)},
-    });
+    };
+}
+
+std::string xlsxWithSheet(const std::string& sheetData, const std::string& sharedItems) {
+    return zipBytes(xlsxEntries(sheetData, sharedItems));
 }
 
 std::string odsWithTables(const std::string& tables) {

@@ -15,6 +15,20 @@ std::string zipBytes(const ZipEntries& entries);
 // thousandth of `size` that unpacks to whatever size the test asks for.
 std::string zipWithZeros(const ZipEntries& entries, const std::string& name, std::uint64_t size);
 
+// These entries and then `name`, encrypted with a password the traditional
+// PKWARE way ("ZipCrypto"), as zip tools protect a file.
+std::string zipWithEncryptedEntry(const ZipEntries& entries, const std::string& name,
+                                  const std::string& content);
+
+// The archive with `name`'s unpacked size, in its local header and the
+// central directory, made to read `size` (less than 4 GiB), whatever the
+// entry really holds.
+std::string withDeclaredSize(std::string archive, const std::string& name, std::uint32_t size);
+
+// The parts of a minimal .xlsx whose first sheet has this sheetData
+// content, with these shared strings (<si> items).
+ZipEntries xlsxEntries(const std::string& sheetData, const std::string& sharedItems = "");
+
 // A minimal .xlsx whose first sheet has this sheetData content, with
 // these shared strings (<si> items).
 std::string xlsxWithSheet(const std::string& sheetData, const std::string& sharedItems = "");

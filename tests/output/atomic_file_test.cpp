@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,12 @@ namespace fs = std::filesystem;
 
 enum class Step { None, Open, Create, Write, ZeroWrite, Sync, Close, Rename };
 
+// Where an open descriptor's file is, for the log.
+std::string pathOf(int fd) {
+    std::error_code unknown;
+    return fs::read_symlink("/proc/self/fd/" + std::to_string(fd), unknown).string();
+}
+
 // The real calls, except that one chosen step fails with a chosen errno;
 // writes go out in short pieces, as a pipe or a network share may take
 // them. Every call is noted, so a test can see where and in which order.
@@ -28,15 +35,27 @@ public:
         : failing_(failing), error_(error) {}
 
     int open(const std::string& path, int flags, mode_t mode) override {
+        log.push_back("open " + path);
+        if (failing_ == Step::Open && !(flags & O_DIRECTORY)) return fail();
+        return FileCalls::open(path, flags, mode);
+    }
+    int openAt(int folder, const std::string& name, int flags, mode_t mode) override {
         bool creating = flags & O_CREAT;
-        log.push_back((creating ? "create " : "open ") + path);
-        if (failing_ == (creating ? Step::Create : Step::Open)) return fail();
-        if (creating && collideOnce_) {
+        log.push_back((creating ? "create " : "open ") + pathOf(folder) + "/" + name);
+        if (failing_ == (creating ? Step::Create : Step::Open) && !(flags & O_DIRECTORY)) {
+            return fail();
+        }
+        return FileCalls::openAt(folder, name, flags, mode);
+    }
+    int makeFolderAt(int folder, const std::string& name, mode_t mode) override {
+        log.push_back("create " + pathOf(folder) + "/" + name + "/");
+        if (failing_ == Step::Create) return fail();
+        if (collideOnce_) {
             collideOnce_ = false;
             errno = EEXIST;
             return -1;
         }
-        return FileCalls::open(path, flags, mode);
+        return FileCalls::makeFolderAt(folder, name, mode);
     }
     ssize_t write(int fd, const void* data, std::size_t size) override {
         if (failing_ == Step::Write) return fail();
@@ -57,13 +76,17 @@ public:
         int closed = FileCalls::close(fd);
         return failing_ == Step::Close ? fail() : closed;
     }
-    int rename(const std::string& from, const std::string& to) override {
-        log.push_back("rename " + to);
-        return failing_ == Step::Rename ? fail() : FileCalls::rename(from, to);
+    int renameAt(int fromFolder, const std::string& from, int toFolder,
+                 const std::string& to) override {
+        log.push_back("rename " + pathOf(toFolder) + "/" + to);
+        if (beforeRename) beforeRename();
+        if (failing_ == Step::Rename) return fail();
+        return FileCalls::renameAt(fromFolder, from, toFolder, to);
     }
 
     std::vector<std::string> log;
     std::function<void()> onWrite;
+    std::function<void()> beforeRename;
     bool collideOnce_ = true;
     bool interruptOnce_ = true;
 
@@ -217,9 +240,8 @@ TEST(AtomicFile, FolderIsSyncedAfterTheRename) {
     TempDir dir;
     FaultyCalls calls;
     ASSERT_TRUE(writeFileAtomically(dir.path() + "/out.csv", "grid", calls).written);
-    std::vector<std::string> tail(calls.log.end() - 3, calls.log.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"rename " + dir.path() + "/out.csv",
-                                              "open " + dir.path(), "fsync"}));
+    std::vector<std::string> tail(calls.log.end() - 2, calls.log.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"rename " + dir.path() + "/out.csv", "fsync"}));
 }
 
 TEST(AtomicFile, NameAtTheFileSystemsLimitCanBeWritten) {
@@ -297,8 +319,8 @@ TEST(AtomicFile, LinkStaysAndItsTargetIsReplacedFromBesideIt) {
     EXPECT_EQ(filesIn(dir.path() + "/grids"), std::vector<std::string>{"out.csv"});
     bool tempBesideTarget = false;
     for (const std::string& call : calls.log) {
-        if (call.rfind("create ", 0) == 0) {
-            tempBesideTarget = call.rfind("create " + dir.path() + "/links/../grids/", 0) == 0;
+        if (call.rfind("create ", 0) == 0 && call.back() == '/') {
+            tempBesideTarget = call.rfind("create " + dir.path() + "/grids/.mulvo-", 0) == 0;
         }
     }
     EXPECT_TRUE(tempBesideTarget);
@@ -348,14 +370,19 @@ TEST(AtomicFile, FifoReceivesTheBytesAndStaysAFifo) {
 TEST(AtomicFile, ProducerWritesBesideTheDestinationAndMayFail) {
     TempDir dir;
     std::string destination = dir.write("out.xlsx", "old workbook");
-    std::string seen;
+    fs::path seen;
+    mode_t folderMode = 0;
     WriteStatus refused = writeFileAtomicallyWith(destination, [&](const std::string& temp) {
-        seen = temp;
+        seen = fs::canonical(fs::path(temp).parent_path());
+        folderMode = modeOf(seen.string());
         return writeFileAtomically(temp, "half").written && false;
     });
     EXPECT_FALSE(refused.written);
     EXPECT_EQ(refused.step, "produce");
-    EXPECT_EQ(fs::path(seen).parent_path(), fs::path(dir.path()));
+    // In a folder of its own beside the destination, open to no one else.
+    EXPECT_EQ(seen.parent_path(), fs::path(dir.path()));
+    EXPECT_EQ(seen.filename().string().rfind(".mulvo-" + std::to_string(::getpid()) + "-", 0), 0u);
+    EXPECT_EQ(folderMode, 0700u);
     EXPECT_EQ(readFile(destination), "old workbook");
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"out.xlsx"});
 
@@ -367,18 +394,119 @@ TEST(AtomicFile, ProducerWritesBesideTheDestinationAndMayFail) {
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"out.xlsx"});
 }
 
+// Every signal that ends the program unless it is caught: a closed
+// terminal or SSH session (SIGHUP), Ctrl+C, Ctrl+\\, a reader gone from a
+// pipe, a termination request.
+const int kEndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM};
+
+// SIGQUIT ends a program with a core dump, which must not land in the
+// folder the tests run in.
+void noCoreDumps() {
+    struct rlimit none = {0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+}
+
 TEST(AtomicFileDeathTest, SignalDuringTheWriteLeavesNoTemporaryFile) {
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : kEndingSignals) {
         SCOPED_TRACE(signal);
         TempDir dir;
         std::string destination = dir.write("out.csv", "old grid");
         FaultyCalls calls;
         calls.onWrite = [signal] { ::raise(signal); };
 
-        EXPECT_EXIT(writeFileAtomically(destination, "new grid", calls),
+        EXPECT_EXIT((noCoreDumps(), writeFileAtomically(destination, "new grid", calls)),
                     ::testing::KilledBySignal(signal), "");
         EXPECT_EQ(readFile(destination), "old grid");
         EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"out.csv"});
+    }
+}
+
+// A run ended from outside while its workbook is half made: a signal it
+// catches leaves nothing; one it cannot catch (SIGKILL) leaves its private
+// folder, which the next write into that folder removes.
+TEST(AtomicFileSignals, NothingRemainsAfterTheNextWrite) {
+    std::vector<int> signals(std::begin(kEndingSignals), std::end(kEndingSignals));
+    signals.push_back(SIGKILL);
+    for (int signal : signals) {
+        SCOPED_TRACE(signal);
+        TempDir dir;
+        const std::string destination = dir.write("results.xlsx", "last year's workbook");
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t writer = ::fork();
+        if (writer == 0) {
+            noCoreDumps();
+            writeFileAtomicallyWith(destination, [&](const std::string& temp) {
+                std::ofstream(temp) << "half a workbook";
+                (void)!::write(ready[1], "x", 1);
+                for (;;) ::pause();
+                return true;
+            });
+            ::_exit(0);
+        }
+        char started;
+        ASSERT_EQ(::read(ready[0], &started, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        ::kill(writer, signal);
+        int wait = 0;
+        ::waitpid(writer, &wait, 0);
+        EXPECT_TRUE(WIFSIGNALED(wait) && WTERMSIG(wait) == signal);
+        EXPECT_EQ(filesIn(dir.path()).size(), signal == SIGKILL ? 2u : 1u);
+
+        ASSERT_TRUE(writeFileAtomically(dir.path() + "/sorted.csv", "grid").written);
+        EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"results.xlsx", "sorted.csv"}));
+        EXPECT_EQ(readFile(destination), "last year's workbook");
+    }
+}
+
+// In a folder anyone may write to and rename entries in (no sticky bit),
+// another user renames the write's private folder away and puts a folder
+// of theirs in its place, holding a link by the file's name to the user's
+// private file: when a library opens the file by name, and when the file
+// is moved into place. Neither reaches the private file.
+TEST(AtomicFile, SwappedTemporaryFolderReachesNothingOfTheUsers) {
+    struct Case {
+        const char* what;
+        bool byProducer;
+    } cases[] = {{"a producer opening the file by name", true}, {"the rename", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+        const std::string precious = dir.write("precious.txt", "private notes");
+        ASSERT_EQ(::chmod(precious.c_str(), 0600), 0);
+        const std::string destination = dir.path() + "/results.xlsx";
+        bool swapped = false;
+        auto swap = [&] {
+            swapped = asOtherUser([&] {
+                for (const auto& entry : fs::directory_iterator(dir.path())) {
+                    const std::string name = entry.path().filename().string();
+                    if (name.rfind(".mulvo-", 0) != 0) continue;
+                    const fs::path planted = entry.path() / "results.xlsx";
+                    return ::rename(entry.path().c_str(), (dir.path() + "/.moved").c_str()) == 0 &&
+                           ::mkdir(entry.path().c_str(), 0777) == 0 &&
+                           ::symlink(precious.c_str(), planted.c_str()) == 0;
+                }
+                return false;
+            });
+        };
+        FaultyCalls calls;
+        if (!c.byProducer) calls.beforeRename = swap;
+        WriteStatus status = writeFileAtomicallyWith(
+            destination,
+            [&](const std::string& temp) {
+                if (c.byProducer) swap();
+                std::ofstream(temp, std::ios::trunc) << "the new workbook";
+                return true;
+            },
+            calls);
+        EXPECT_TRUE(swapped) << "the other user could not swap the folder";
+        EXPECT_TRUE(status.written);
+        EXPECT_EQ(readFile(precious), "private notes");
+        EXPECT_EQ(modeOf(precious), 0600u);
+        EXPECT_FALSE(fs::is_symlink(destination));
+        EXPECT_EQ(readFile(destination), "the new workbook");
     }
 }
 

@@ -1,13 +1,17 @@
 #include "output/results_workbook.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <minizip/zip.h>
 #include <printf.h>
+#include <unistd.h>
+#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "model/report_drain.h"
@@ -545,6 +549,36 @@ TEST_F(ResultsWorkbook, IsWrittenThroughTheProgramsQuickStandIns) {
     EXPECT_EQ(method, Z_DEFLATED);
     // Bits 1 and 2 of a deflated part's flags both set: "super fast".
     EXPECT_EQ(flags & 6, 6);
+}
+
+// What reaches standard error (descriptor 2) while `run` runs.
+std::string standardErrorOf(const std::function<void()>& run) {
+    TempDir dir;
+    const std::string captured = dir.path() + "/stderr.txt";
+    std::fflush(stderr);
+    const int kept = ::dup(2);
+    const int file = ::open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, 2);
+    ::close(file);
+    run();
+    std::fflush(stderr);
+    ::dup2(kept, 2);
+    ::close(kept);
+    return readFile(captured);
+}
+
+// The library logs its failures to standard error in its own words; the
+// program reports them once, in its own, so the library's lines are kept
+// off, and only the library's.
+TEST_F(ResultsWorkbook, LibrarysOwnMessagesStayOffStandardError) {
+    const std::string printed = standardErrorOf([&] {
+        lxw_workbook* workbook = workbook_new((dir.path() + "/results.xlsx").c_str());
+        ASSERT_NE(workbook, nullptr);
+        EXPECT_EQ(workbook_add_worksheet(workbook, "no/slashes"), nullptr);
+        workbook_close(workbook);
+        std::fprintf(stderr, "the program's own line\n");
+    });
+    EXPECT_EQ(printed, "the program's own line\n");
 }
 
 TEST(ResultsWorkbookDestination, NamesEndingInXlsxInAnyCaseAskForTheWorkbook) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "allocation_trap.h"
+#include "input/zip_builder.h"
 #include "model/report_drain.h"
 #include "test_support.h"
 
@@ -222,6 +223,34 @@ TEST_F(CheckRun, BlankEndsTakeNoTableEntriesAndChangeNoReportByte) {
     EXPECT_EQ(run(), CheckOutcome::Passed);
     EXPECT_EQ(trap.sprung(), 0);
     EXPECT_EQ(state.terminalOutput, report);
+}
+
+// Empty rows between the header and a row are counted, as rows, but size
+// no table: the text holds one record, and the blank-line check names the
+// grid as it would for a single empty line.
+TEST_F(CheckRun, EmptyRowsInsideAGridTakeNoTableEntries) {
+    const std::string header =
+        "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,Choice 5,\n";
+    const std::string row = "Ann,F,7,Grace,Smith,Archery,Drama,Soccer,blank,blank,\n";
+    state.participantFile = GridSource::fromBytes(header + "\n" + row);
+    ASSERT_EQ(run(), CheckOutcome::BlankLines);
+    const std::string report = state.terminalOutput;
+    const auto cell = [](const char* reference, const char* text) {
+        return std::string("<c r=\"") + reference + "\" t=\"inlineStr\"><is><t>" + text +
+               "</t></is></c>";
+    };
+    const std::string lastRow =
+        xlsxWithSheet("<row r=\"1\">" + cell("A1", "Name") + cell("K1", "") + "</row>"
+                      "<row r=\"1048576\">" + cell("A1048576", "Ann") + cell("K1048576", "x") +
+                      "</row>");
+    const std::string grids[] = {header + std::string(1000000, '\n') + row, lastRow};
+    for (const std::string& participants : grids) {
+        state.participantFile = GridSource::fromBytes(participants);
+        AllocationTrap trap(4 << 20);
+        EXPECT_EQ(run(), CheckOutcome::BlankLines);
+        EXPECT_EQ(trap.sprung(), 0);
+        EXPECT_EQ(state.terminalOutput, report);
+    }
 }
 
 TEST_F(CheckRun, GridPastTheSizeLimitIsNamedWhereItsCensusWouldBe) {
