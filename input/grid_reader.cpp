@@ -1,5 +1,7 @@
 #include "input/grid_reader.h"
 
+#include <algorithm>
+
 bool GridReader::consumeUntil(char stop, std::string* kept) {
     if (kept) kept->clear();
     if (atEnd()) return false;
@@ -7,6 +9,10 @@ bool GridReader::consumeUntil(char stop, std::string* kept) {
         // Ordinary characters are taken a run at a time.
         std::size_t runEnd = position_;
         while (runEnd < text_.size() && text_[runEnd] != stop && text_[runEnd] != '\r') ++runEnd;
+        // A cell runs across line feeds; a line stops at the first one.
+        if (stop != '\n') {
+            lineNumber_ += std::count(text_.data() + position_, text_.data() + runEnd, '\n');
+        }
         if (kept) kept->append(text_.data() + position_, runEnd - position_);
         position_ = runEnd;
         if (atEnd()) break;
@@ -16,6 +22,7 @@ bool GridReader::consumeUntil(char stop, std::string* kept) {
             ++position_;
             c = '\n';
         }
+        if (c == '\n') ++lineNumber_;
         if (c == stop) break;
         if (kept) kept->push_back(c);
     }

@@ -2,6 +2,7 @@
 #define MULVO_INPUT_GRID_READER_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ public:
 
     // No character is left to read.
     bool atEnd() const { return position_ == text_.size(); }
+    // The line the next character stands on, the header being line 1, as a
+    // spreadsheet numbers its rows; so the report can say where a record began.
+    std::int64_t lineNumber() const { return lineNumber_; }
+    // Where the next character stands in the grid's text.
+    std::size_t offset() const { return position_; }
 
     // The text up to the next LF, which is consumed and not kept. False
     // only when not a single character was left.
@@ -34,6 +40,7 @@ private:
     std::shared_ptr<const std::string> bytes_;  // kept alive while they are cut
     std::string_view text_;
     std::size_t position_ = 0;
+    std::int64_t lineNumber_ = 1;
 };
 
 #endif

@@ -32,9 +32,10 @@ bool isAdult(const ParticipantRecord& record) { return isAdultMarker(record.cell
 void loadCampers(const GridText& participantGrid, CampTables& tables, std::ostream& window) {
     window << "Loading participants ...";
     fillEveryEntry<ParticipantRecord>(participantGrid, tables.campers.get(),
-                                      tables.numberOfCampers, isCamper);
+                                      tables.numberOfCampers, isCamper, tables.gridLines.campers);
     window << "\nCampers are loaded.";
     tables.numberOfAdults = fillFoundEntries<ParticipantRecord>(
-        participantGrid, tables.adults.get(), tables.numberOfAdults, isAdult);
+        participantGrid, tables.adults.get(), tables.numberOfAdults, isAdult,
+        &tables.gridLines.adults);
     window << "\nAdults are loaded.\n";
 }

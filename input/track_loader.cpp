@@ -33,9 +33,11 @@ bool isCanceled(const TrackRecord& record) { return holdsCanceledMark(record.nam
 void loadTracks(const GridText& trackAGrid, const GridText& trackBGrid, CampTables& tables,
                 std::ostream& window) {
     window << "\nLoading track As.";
-    fillEveryEntry<TrackRecord>(trackAGrid, tables.trackAs.get(), tables.numberOfTrackA, isOpen);
+    fillEveryEntry<TrackRecord>(trackAGrid, tables.trackAs.get(), tables.numberOfTrackA, isOpen,
+                                tables.gridLines.trackAs);
     window << "\nLoading track Bs.";
-    fillEveryEntry<TrackRecord>(trackBGrid, tables.trackBs.get(), tables.numberOfTrackB, isOpen);
+    fillEveryEntry<TrackRecord>(trackBGrid, tables.trackBs.get(), tables.numberOfTrackB, isOpen,
+                                tables.gridLines.trackBs);
     window << "\nLoading canceled track As.";
     tables.numberOfCanceledTrackA = fillFoundEntries<TrackRecord>(
         trackAGrid, tables.canceledTrackAs.get(), tables.numberOfCanceledTrackA, isCanceled);

@@ -28,6 +28,7 @@ CampTables& CampTables::operator=(CampTables&& other) {
     numberOfCanceledTrackA = other.numberOfCanceledTrackA;
     numberOfCanceledTrackB = other.numberOfCanceledTrackB;
     keys = std::move(other.keys);
+    gridLines = std::move(other.gridLines);
     return *this;
 }
 
@@ -45,6 +46,7 @@ void CampTables::createTables() {
 
 void CampTables::releaseTables() {
     keys.reset();
+    gridLines = EntryLines();
     campers.reset();
     trackAs.reset();
     trackBs.reset();

@@ -5,6 +5,7 @@
 
 #include "model/camp_keys.h"
 #include "model/camper.h"
+#include "model/entry_lines.h"
 #include "model/track.h"
 
 // The six record tables of one check with their counts. Each table holds
@@ -30,6 +31,9 @@ struct CampTables {
     // none for tables built any other way (stages then key them afresh).
     std::unique_ptr<CampKeys> keys;
 
+    // Where the loaders found each camper, adult and open track.
+    EntryLines gridLines;
+
     CampTables() = default;
     CampTables(CampTables&&) = default;
     CampTables& operator=(CampTables&& other);
@@ -41,7 +45,7 @@ struct CampTables {
     void createTables();
     // Releases whatever tables are held, in the fixed order campers,
     // trackAs, trackBs, canceledTrackAs, canceledTrackBs, adults (and the
-    // keys that stood for them).
+    // keys and lines that stood for them).
     void releaseTables();
     bool holdsTables() const { return campers != nullptr; }
 };

@@ -68,6 +68,26 @@ TEST(GridReader, CellsRunAcrossLineFeedsAndAreEmptyPastTheEnd) {
     EXPECT_EQ(text, "");
 }
 
+// Lines are numbered as a spreadsheet numbers its rows, the header being
+// line 1, also where a cell runs across line feeds or a CR LF ends a line.
+TEST(GridReader, NumbersTheLineTheNextCharacterStandsOn) {
+    GridReader grid(textOf("h\r\nAnn\n\nBob,7\r,\r\nrest\n\r\n"));
+    std::string text;
+    EXPECT_EQ(grid.lineNumber(), 1);
+    grid.skipLine();
+    EXPECT_EQ(grid.lineNumber(), 2);
+    grid.readCell(text);
+    EXPECT_EQ(text, "Ann\n\nBob");
+    EXPECT_EQ(grid.lineNumber(), 4);
+    grid.readCell(text);  // a lone CR is no line end
+    EXPECT_EQ(grid.lineNumber(), 4);
+    grid.readCell(text);
+    EXPECT_EQ(text, "\nrest\n\n");
+    EXPECT_EQ(grid.lineNumber(), 7);
+    EXPECT_EQ(grid.offset(), 24u);
+    EXPECT_TRUE(grid.atEnd());
+}
+
 TEST(GridReader, NothingIsLeftRightAfterTheLastLineFeed) {
     struct Case { std::string bytes; bool endAfterFirstRow; } cases[] = {
         {"h\nrow\n", true},

@@ -1,5 +1,6 @@
 #include "input/participant_loader.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,23 +52,28 @@ TEST_F(ParticipantLoader, SplitsCampersAndAdultsInGridOrder) {
     EXPECT_EQ(tables.adults[2].name(), "Dee");
 }
 
+// Each entry also keeps the line its record began on, an empty line before
+// it included, so the report can say where to look.
 TEST_F(ParticipantLoader, RecordsGoByCommasNotLines) {
+    using Lines = std::vector<std::int64_t>;
     struct Case {
         std::string rows;
         Names campers, adults;
         int campersCounted, adultsCounted;
+        Lines camperLines, adultLines;
     } cases[] = {
-        {"", {}, {}, 0, 0},
-        {"Ben,M,adult,,,,,,,,\n", {}, {"Ben"}, 0, 1},
-        {"Ann,F,7,,,,,,,,\n", {"Ann"}, {}, 1, 0},
+        {"", {}, {}, 0, 0, {}, {}},
+        {"Ben,M,adult,,,,,,,,\n", {}, {"Ben"}, 0, 1, {}, {2}},
+        {"Ann,F,7,,,,,,,,\n", {"Ann"}, {}, 1, 0, {2}, {}},
         // An empty line: the next name begins with a line feed and the
         // camper pass reads one all-empty record past the end.
-        {"Ann,F,7,,,,,,,,\n\nBen,M,7,,,,,,,,\n", {"Ann", "\nBen", ""}, {}, 3, 0},
-        {"Ann,F,7,,,,,,,,\n\n\nBen,M,adult,,,,,,,,\n", {"Ann", "", ""}, {"\n\nBen"}, 3, 1},
+        {"Ann,F,7,,,,,,,,\n\nBen,M,7,,,,,,,,\n", {"Ann", "\nBen", ""}, {}, 3, 0, {2, 3, 5}, {}},
+        {"Ann,F,7,,,,,,,,\n\n\nBen,M,adult,,,,,,,,\n", {"Ann", "", ""}, {"\n\nBen"}, 3, 1,
+         {2, 6, 6}, {3}},
         // A comma-only row is a participant with empty cells.
-        {",,,,,,,,,,\nAnn,F,7,,,,,,,,\n", {"", "Ann"}, {}, 2, 0},
+        {",,,,,,,,,,\nAnn,F,7,,,,,,,,\n", {"", "Ann"}, {}, 2, 0, {2, 3}, {}},
         // Cells past the tenth comma are ignored, even an adult marker.
-        {"Ann,F,7,,,,,,,,adult,\n", {"Ann"}, {}, 1, 0},
+        {"Ann,F,7,,,,,,,,adult,\n", {"Ann"}, {}, 1, 0, {2}, {}},
     };
     for (const auto& c : cases) {
         resetRunState();
@@ -76,6 +82,13 @@ TEST_F(ParticipantLoader, RecordsGoByCommasNotLines) {
         EXPECT_EQ(namesOf(tables.campers.get(), tables.numberOfCampers), c.campers) << c.rows;
         EXPECT_EQ(tables.numberOfAdults, c.adultsCounted) << c.rows;
         EXPECT_EQ(namesOf(tables.adults.get(), tables.numberOfAdults), c.adults) << c.rows;
+        Lines camperLines, adultLines;
+        for (int i = 1; i <= tables.numberOfCampers; ++i)
+            camperLines.push_back(gridLineOf(tables.gridLines.campers, i));
+        for (int i = 1; i <= tables.numberOfAdults; ++i)
+            adultLines.push_back(gridLineOf(tables.gridLines.adults, i));
+        EXPECT_EQ(camperLines, c.camperLines) << c.rows;
+        EXPECT_EQ(adultLines, c.adultLines) << c.rows;
     }
 }
 

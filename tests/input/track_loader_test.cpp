@@ -1,5 +1,6 @@
 #include "input/track_loader.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ TEST_F(TrackLoader, SplitsOpenAndCanceledRowsOfBothGrids) {
     EXPECT_EQ(tracksOf(tables.trackBs.get(), tables.numberOfTrackB), (Tracks{{"Drama", 1, 9}}));
     EXPECT_EQ(tracksOf(tables.canceledTrackBs.get(), tables.numberOfCanceledTrackB),
               (Tracks{{"*Archery", 2, 8}}));
+    // Each open track's grid line, for the report's hints.
+    EXPECT_EQ(tables.gridLines.trackAs, (std::vector<std::int64_t>{0, 2, 4}));
+    EXPECT_EQ(tables.gridLines.trackBs, (std::vector<std::int64_t>{0, 3}));
 }
 
 TEST_F(TrackLoader, ReadsNamesAndNumbersAsWritten) {
