@@ -10,11 +10,18 @@
 #include "run/run_failure.h"
 #include "solve/best_assignment.h"
 #include "sort/final_settlement.h"
+#include "sort/request_starts.h"
 #include "sort/sort_rounds.h"
 
 namespace {
 
 void sortRounds(CampTables& tables, std::ostream& window, const FlushFn& flush) {
+    if (tables.requests) {
+        // Pinned campers and campers a rule bars from a first choice start
+        // elsewhere.
+        startAtRequestedTracks(tables);
+        tracksUpdate(tables);
+    }
     window << "Sorting Track A - Round 1 ...\n";
     flush(false);
     sortTrackA(tables);

@@ -8,6 +8,7 @@
 #include "model/camp_keys.h"
 #include "model/report_marks.h"
 #include "model/wrapping_arithmetic.h"
+#include "sort/requests_settlement.h"
 #include "sort/slot_index.h"
 
 namespace {
@@ -133,7 +134,6 @@ std::string reportAverage(const camper* campers, int count, std::ostream& window
     } else {
         window << average << "\n";
     }
-    window << kSectionSeparator;
     return average;
 }
 
@@ -150,5 +150,10 @@ SortFigures giveUp(const CampTables& tables, std::ostream& window) {
     figures.finalErrors = reportFinalProblems(tables, keys, outOfBounds, window);
     figures.averageHappyNumber =
         reportAverage(tables.campers.get(), tables.numberOfCampers, window);
+    if (tables.requests) {
+        figures.requestsKept =
+            reportRequestsKept(*tables.requests, keys, tables.campers.get(), window);
+    }
+    window << kSectionSeparator;
     return figures;
 }
