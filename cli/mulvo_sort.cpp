@@ -25,7 +25,7 @@ const char* kExitStatuses =
     "     input grids, or memory ran out (standard error says why)\n";
 
 struct Options {
-    std::string trackA, trackB, participants, output;
+    std::string trackA, trackB, participants, requests, output;
     bool best = false;
 };
 
@@ -57,6 +57,7 @@ int run(const Options& options) {
     state.trackAfile = options.trackA;
     state.trackBfile = options.trackB;
     state.participantFile = options.participants;
+    if (!options.requests.empty()) state.requestsFile = options.requests;
     state.outputFile = options.output;
     state.method = options.best ? SortMethod::BestTotal : SortMethod::StandardRounds;
 
@@ -112,6 +113,10 @@ int main(int argc, char** argv) {
     app.add_option("--participants", options.participants,
                    "the participant grid (CSV, .xlsx or .ods)")
         ->required()->type_name("FILE");
+    app.add_option("--requests", options.requests,
+                   "the requests grid (CSV, .xlsx or .ods): pins and only rules, kept by "
+                   "both sort methods")
+        ->type_name("FILE");
     app.add_option("--output", options.output,
                    "sort after a passing check and write the output grid to FILE (a name "
                    "ending in .xlsx gets the results workbook: the grid, rosters and a summary)")
@@ -132,6 +137,10 @@ int main(int argc, char** argv) {
     }
     if (options.output.empty() && app.count("--output") > 0) {
         std::cerr << "mulvo-sort: --output needs a file name\n";
+        return kUsage;
+    }
+    if (options.requests.empty() && app.count("--requests") > 0) {
+        std::cerr << "mulvo-sort: --requests needs a file name\n";
         return kUsage;
     }
     // Without a destination there is no sort, so the method would silently
