@@ -49,6 +49,17 @@ wxButton* addButton(wxWindow* window, wxSizer* group, wxWindowID id, const wxStr
     return button;
 }
 
+// Pins and only rules are not every camp's: the picker may stay empty, and
+// the button empties it again.
+void addRequestsPicker(wxWindow* window, wxSizer* group) {
+    addGridPicker(window, group, ID_REQUESTSFILEBUTTON, _("Choose Requests Grid ..."), 213,
+                  wxALIGN_CENTER_VERTICAL);
+    wxButton* clear = new wxButton(window, ID_CLEARREQUESTS, _("Clear"));
+    clear->SetToolTip(_("Check and sort without a requests grid"));
+    clear->Enable(false);
+    group->Add(clear, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+}
+
 }  // namespace
 
 MULVOToolkit::MULVOToolkit() = default;
@@ -96,6 +107,7 @@ void MULVOToolkit::CreateControls() {
     addGridPicker(this, addGroup(this, selection, _("Participants"), wxVERTICAL),
                   ID_PARTICIPANTFILEBUTTON, _("Choose Participant Grid ..."), 213,
                   wxALIGN_CENTER_HORIZONTAL);
+    addRequestsPicker(this, addGroup(this, selection, _("Requests (optional)"), wxHORIZONTAL));
 
     wxStaticBitmap* logo = new wxStaticBitmap(this, wxID_STATIC,
                                               GetBitmapResource(wxT("logo.jpg")),

@@ -22,6 +22,8 @@ enum {
     ID_TRACKBFILEBUTTON = 10008,
     ID_PARTICIPANTFILEBUTTON = 10009,
     ID_BESTASSIGNMENT = 10010,
+    ID_REQUESTSFILEBUTTON = 10011,
+    ID_CLEARREQUESTS = 10012,
 };
 
 // A fixed layout: the window can be neither resized nor maximised.
@@ -29,8 +31,8 @@ constexpr long kMainWindowStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMI
 // Asked for at start-up; fitting the window to its layout replaces it.
 const wxSize kMainWindowRequestedSize(750, 510);
 
-// The one window: a report pane, the three grid pickers, the logo and the
-// analysis group. It owns the program's one run state; its controls show
+// The one window: a report pane, the three grid pickers and the optional
+// requests picker, the logo and the analysis group. It owns the program's one run state; its controls show
 // that state and its buttons start the engine's runs on it.
 class MULVOToolkit : public wxFrame {
     wxDECLARE_CLASS(MULVOToolkit);
@@ -53,6 +55,9 @@ public:
     void OnTrackafilebuttonFilePickerChanged(wxFileDirPickerEvent& event);
     void OnTrackbfilebuttonFilePickerChanged(wxFileDirPickerEvent& event);
     void OnParticipantfilebuttonFilePickerChanged(wxFileDirPickerEvent& event);
+    void OnRequestsfilebuttonFilePickerChanged(wxFileDirPickerEvent& event);
+    void OnClearrequestsClick(wxCommandEvent& event);
+    void OnClearrequestsUpdate(wxUpdateUIEvent& event);
     void OnCheckdataClick(wxCommandEvent& event);
     void OnCheckdataUpdate(wxUpdateUIEvent& event);
     void OnFilectrlFilePickerChanged(wxFileDirPickerEvent& event);

@@ -11,8 +11,9 @@
 #include "app/search_progress_dialog.h"
 #include "app/worker_run.h"
 
-// The best-assignment box joined the window last and is bound last, after
-// the nine entries of the pickers and buttons.
+// The best-assignment box joined the window after the nine entries of the
+// pickers and buttons, and the requests picker after it; each is bound in
+// that order.
 wxBEGIN_EVENT_TABLE(MULVOToolkit, wxFrame)
     EVT_FILEPICKER_CHANGED(ID_TRACKAFILEBUTTON, MULVOToolkit::OnTrackafilebuttonFilePickerChanged)
     EVT_FILEPICKER_CHANGED(ID_TRACKBFILEBUTTON, MULVOToolkit::OnTrackbfilebuttonFilePickerChanged)
@@ -26,6 +27,10 @@ wxBEGIN_EVENT_TABLE(MULVOToolkit, wxFrame)
     EVT_UPDATE_UI(ID_SORTDATA, MULVOToolkit::OnSortdataUpdate)
     EVT_CHECKBOX(ID_BESTASSIGNMENT, MULVOToolkit::OnBestassignmentClick)
     EVT_UPDATE_UI(ID_BESTASSIGNMENT, MULVOToolkit::OnBestassignmentUpdate)
+    EVT_FILEPICKER_CHANGED(ID_REQUESTSFILEBUTTON,
+                           MULVOToolkit::OnRequestsfilebuttonFilePickerChanged)
+    EVT_BUTTON(ID_CLEARREQUESTS, MULVOToolkit::OnClearrequestsClick)
+    EVT_UPDATE_UI(ID_CLEARREQUESTS, MULVOToolkit::OnClearrequestsUpdate)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -56,6 +61,23 @@ void MULVOToolkit::OnTrackbfilebuttonFilePickerChanged(wxFileDirPickerEvent& eve
 
 void MULVOToolkit::OnParticipantfilebuttonFilePickerChanged(wxFileDirPickerEvent& event) {
     chooseInputGrid(state_.participantFile, event.GetPath());
+}
+
+// An empty path (the field cleared by hand) is no requests grid.
+void MULVOToolkit::OnRequestsfilebuttonFilePickerChanged(wxFileDirPickerEvent& event) {
+    chooseInputGrid(state_.requestsFile, event.GetPath());
+}
+
+void MULVOToolkit::OnClearrequestsClick(wxCommandEvent&) {
+    if (auto* picker = wxDynamicCast(FindWindow(ID_REQUESTSFILEBUTTON), wxFilePickerCtrl)) {
+        picker->SetPath(wxEmptyString);
+    }
+    chooseInputGrid(state_.requestsFile, wxEmptyString);
+}
+
+void MULVOToolkit::OnClearrequestsUpdate(wxUpdateUIEvent& event) {
+    if (busy_) return;
+    event.Enable(!state_.requestsFile.empty());
 }
 
 // A check's result stands only for the grids it read: sorting the earlier

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "output/requests_summary.h"
+
 namespace {
 
 const int kHighestHappyNumber = 8;
@@ -183,8 +185,9 @@ ChoiceCounts countChoices(const std::vector<Placement>& placements) {
 bool writeSummarySheet(lxw_workbook* workbook, lxw_worksheet* sheet,
                        const WorkbookFormats& formats, const CampTables& tables,
                        const SortFigures& figures, const SlotPlacements& placements) {
-    SheetWriter cells(sheet, 5);
+    SheetWriter cells(sheet, figures.requestsKept ? kSummaryColumnsWithRequests : 5);
     writeFigures(cells, figures);
+    if (figures.requestsKept) writeRequestsTable(cells, formats, *figures.requestsKept);
     writeChoiceTable(cells, formats, placements);
     writeHappyTable(cells, formats, tables);
     addCharts(workbook, cells, writeTrackTable(cells, formats, tables));

@@ -45,7 +45,10 @@ void bestAssignment(CampTables& tables, SortMethod method, std::ostream& window,
 }
 
 std::vector<std::string> inputPathsOf(const RunState& state) {
-    return {state.participantFile.path(), state.trackAfile.path(), state.trackBfile.path()};
+    std::vector<std::string> paths = {state.participantFile.path(), state.trackAfile.path(),
+                                      state.trackBfile.path()};
+    if (!state.requestsFile.empty()) paths.push_back(state.requestsFile.path());
+    return paths;
 }
 
 // Writing over an input grid would lose what only it holds (the Notes
