@@ -91,6 +91,7 @@ CompanionRun runCompanion(const std::vector<std::string>& args,
 void RunStateTest::resetRunState() {
     tables = CampTables();
     state.trackAfile = state.trackBfile = state.participantFile = GridSource();
+    state.requestsFile = GridSource();
     state.outputFile.clear();
     state.terminalOutput.clear();
     takeReport();
