@@ -23,15 +23,23 @@ public:
     explicit ParticipantNames(const CampTables& tables);
 
     // Everyone bearing the name, campers first, each in grid order.
-    const std::vector<ParticipantRef>& named(std::string_view name) const;
+    std::vector<ParticipantRef> named(std::string_view name) const;
     // The participant grid line a participant's row began on.
     std::int64_t lineOf(const ParticipantRef& who) const;
     // The camper most likely meant by a name nobody bears, or null.
     const std::string* suggestionFor(std::string_view name);
 
 private:
+    // A camp of a hundred thousand campers is looked up by a few names:
+    // every name is hashed once into a sorted list, and no name is copied.
+    struct Hashed {
+        std::uint64_t hash;
+        ParticipantRef who;
+    };
+    std::string_view nameOf(const ParticipantRef& who) const;
+
     const CampTables& tables_;
-    std::unordered_map<std::string, std::vector<ParticipantRef>> byName_;
+    std::vector<Hashed> byHash_;
     std::vector<std::string> camperNames_;  // made for the first suggestion
     std::unordered_map<std::string, const std::string*> suggestions_;
 };

@@ -208,7 +208,7 @@ private:
     }
 
     bool camperNamed(const std::string& name, std::int64_t line, int& entry) {
-        const std::vector<ParticipantRef>& bearers = names_.named(name);
+        const std::vector<ParticipantRef> bearers = names_.named(name);
         const std::string named = requestsLine(line) + " names " + name;
         if (bearers.empty()) {
             report_.error(named + ", who is not in the participant grid.");

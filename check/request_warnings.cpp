@@ -1,11 +1,9 @@
 #include "check/request_warnings.h"
 
-#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
-
-#include "model/blanks.h"
-#include "model/name_fold.h"
 
 namespace {
 
@@ -21,17 +19,13 @@ const char* columnName(RuleColumn column) {
 // matches a camper exactly when it matches the camper's cell, so a camp's
 // few genders and grades answer for all its campers.
 std::vector<std::string> distinctCells(const CampTables& tables, RuleColumn column) {
-    std::set<std::string> seen;
+    std::unordered_set<std::string_view> seen;
     std::vector<std::string> cells;
     for (int c = 1; c <= tables.numberOfCampers; ++c) {
         const camper& entry = tables.campers[c];
         const std::string& cell =
             column == RuleColumn::Gender ? entry.getGender() : entry.getGrade();
-        std::string key(trimmedOfBlanks(cell));
-        for (char& byte : key) {
-            byte = static_cast<char>(foldedByte(static_cast<unsigned char>(byte)));
-        }
-        if (seen.insert(key).second) cells.push_back(cell);
+        if (seen.insert(cell).second) cells.push_back(cell);
     }
     return cells;
 }
