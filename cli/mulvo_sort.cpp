@@ -100,10 +100,10 @@ int usageError(const CLI::App& app, const CLI::ParseError& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Checks the three grids of a camp exactly as \"Check Data for Errors\" does, "
-                 "prints the report, and, when the check passes and --output is given, sorts "
-                 "and writes the output grid as \"Sort and Write to Output Grid Destination\" "
-                 "does.",
+    CLI::App app{"Checks the three grids of a camp, and its requests grid when given, exactly "
+                 "as \"Check Data for Errors\" does, prints the report, and, when the check "
+                 "passes and --output is given, sorts and writes the output grid as \"Sort and "
+                 "Write to Output Grid Destination\" does.",
                  "mulvo-sort"};
     Options options;
     app.add_option("--track-a", options.trackA, "the Track A grid (CSV, .xlsx or .ods)")
