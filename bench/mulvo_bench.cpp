@@ -27,6 +27,7 @@
 #include "camp_generator.h"
 #include "camp_results.h"
 #include "program_export.h"
+#include "requests_bench.h"
 #include "run/engine.h"
 #include "spawned_process.h"
 #include "workbook_bench.h"
@@ -62,10 +63,8 @@ const std::vector<BenchCamp> kCamps = {
     {{100000, 1000, 0, 3}, 3, 0, true},
     // With requests: 5 % of its 98,000 campers pinned and two only rules per
     // slot, which the best assignment must keep within 1.2 times its time
-    // without them; and a requests grid of 10,000 rows, checked in 0.1 s
-    // more than the camp without it.
+    // without them.
     {{100000, 1000, 0, 3, false, 4900, 2}, 1},
-    {{100000, 1000, 0, 3, false, 9996, 2}, 3},
 };
 
 std::string exportFolder;  // empty: no LP files, no CBC column
@@ -262,6 +261,8 @@ int main(int argc, char** argv) {
     measurePeakMemory();
     // 102,040 participants: 100,000 campers and the generator's 2% adults.
     registerWorkbookBenchmark({102040, 1000, 0, 5}, tempFolder);
+    // A 10,000-row requests grid's section of the check: the target is 0.1 s.
+    registerRequestsCheckBenchmark({100000, 1000, 0, 3, false, 9996, 2}, tempFolder);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
