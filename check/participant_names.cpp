@@ -22,12 +22,6 @@ std::uint64_t foldedHash(std::string_view name) {
     return hash;
 }
 
-bool meet(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return folded(x) == folded(y); });
-}
-
 }  // namespace
 
 ParticipantNames::ParticipantNames(const CampTables& tables) : tables_(tables) {
@@ -59,7 +53,7 @@ std::vector<ParticipantRef> ParticipantNames::named(std::string_view name) const
         [](const Hashed& h, std::uint64_t value) { return h.hash < value; });
     std::vector<ParticipantRef> bearers;
     for (auto at = first; at != byHash_.end() && at->hash == hash; ++at) {
-        if (meet(nameOf(at->who), name)) bearers.push_back(at->who);
+        if (equalFolded(nameOf(at->who), name)) bearers.push_back(at->who);
     }
     return bearers;
 }

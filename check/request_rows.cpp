@@ -20,17 +20,8 @@ constexpr int kTimeB = 2;
 // Past this many lines, a list of participant lines says how many more.
 constexpr std::size_t kMostListedLines = 10;
 
-// The cell in any letter case against a word in lower case.
-bool isWord(std::string_view cell, std::string_view lowerWord) {
-    if (cell.size() != lowerWord.size()) return false;
-    for (std::size_t i = 0; i < cell.size(); ++i) {
-        if (foldedByte(static_cast<unsigned char>(cell[i])) !=
-            foldedByte(static_cast<unsigned char>(lowerWord[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
+// The cell in any letter case against a word.
+bool isWord(std::string_view cell, std::string_view word) { return equalFolded(cell, word); }
 
 Kind kindOf(std::string_view cell) {
     if (isWord(cell, "pin")) return Kind::Pin;

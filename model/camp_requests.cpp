@@ -8,17 +8,6 @@ namespace {
 // Grades beyond this are no grades: the number is not worth reading.
 constexpr std::size_t kMostDigits = 18;
 
-bool equalFolded(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (foldedByte(static_cast<unsigned char>(a[i])) !=
-            foldedByte(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 const std::string& cellOf(const camper& c, RuleColumn column) {
     return column == RuleColumn::Gender ? c.getGender() : c.getGrade();
 }

@@ -35,74 +35,28 @@ inline std::vector<Candidate> slotCandidates(const RawRequests& requests, const 
     return allowed;
 }
 
-class ExhaustiveWithRequests {
-public:
-    ExhaustiveWithRequests(const CampTables& tables, const RawRequests& requests)
-        : tables_(tables),
-          countA_(tables.numberOfTrackA + 1, 0),
-          countB_(tables.numberOfTrackB + 1, 0) {
-        for (int i = 1; i <= tables.numberOfCampers; ++i) {
-            const camper& c = tables.campers[i];
-            optionsA_.push_back(slotCandidates(requests, c, i, true, tables.trackAs.get(),
-                                               tables.numberOfTrackA));
-            optionsB_.push_back(slotCandidates(requests, c, i, false, tables.trackBs.get(),
-                                               tables.numberOfTrackB));
-            pinnedA_.push_back(rawPinOf(requests, i, true) != nullptr);
-            pinnedB_.push_back(rawPinOf(requests, i, false) != nullptr);
-        }
+// Pinned slots hold their pin alone; other slots the choices no rule bars.
+inline raw_judge_detail::SlotCandidates requestCandidates(const CampTables& tables,
+                                                          const RawRequests& requests) {
+    raw_judge_detail::SlotCandidates all;
+    for (int i = 1; i <= tables.numberOfCampers; ++i) {
+        const camper& c = tables.campers[i];
+        all.a.push_back(
+            slotCandidates(requests, c, i, true, tables.trackAs.get(), tables.numberOfTrackA));
+        all.b.push_back(
+            slotCandidates(requests, c, i, false, tables.trackBs.get(), tables.numberOfTrackB));
+        all.mustFillA.push_back(rawPinOf(requests, i, true) != nullptr);
+        all.mustFillB.push_back(rawPinOf(requests, i, false) != nullptr);
     }
-    RawScore best() {
-        visit(0, RawScore{});
-        return best_;
-    }
-
-private:
-    void visit(std::size_t camper, RawScore sofar) {
-        using namespace raw_judge_detail;
-        if (camper == optionsA_.size()) {
-            sofar.unmet += tableUnmet(tables_.trackAs.get(), tables_.numberOfTrackA, countA_) +
-                           tableUnmet(tables_.trackBs.get(), tables_.numberOfTrackB, countB_);
-            if (!found_ || sofar < best_) best_ = sofar;
-            found_ = true;
-            return;
-        }
-        const auto& inA = optionsA_[camper];
-        const auto& inB = optionsB_[camper];
-        // A pinned slot always holds its pin.
-        for (int a = pinnedA_[camper] ? 0 : -1; a < static_cast<int>(inA.size()); ++a) {
-            for (int b = pinnedB_[camper] ? 0 : -1; b < static_cast<int>(inB.size()); ++b) {
-                if (a >= 0 && b >= 0 && caseInsCompare(inA[a].name, inB[b].name)) continue;
-                RawScore next = sofar;
-                place(a >= 0 ? &inA[a] : nullptr, countA_, 1, next);
-                place(b >= 0 ? &inB[b] : nullptr, countB_, 1, next);
-                visit(camper + 1, next);
-                place(a >= 0 ? &inA[a] : nullptr, countA_, -1, next);
-                place(b >= 0 ? &inB[b] : nullptr, countB_, -1, next);
-            }
-        }
-    }
-    static void place(const Candidate* c, std::vector<long long>& counts, int step, RawScore& s) {
-        if (!c) {
-            s.unmet += step > 0 ? 1 : 0;
-            return;
-        }
-        for (int t : c->entries) counts[t] += step;
-        if (step > 0) s.happy += c->rank;
-    }
-
-    const CampTables& tables_;
-    std::vector<std::vector<Candidate>> optionsA_, optionsB_;
-    std::vector<bool> pinnedA_, pinnedB_;
-    std::vector<long long> countA_, countB_;
-    RawScore best_;
-    bool found_ = false;
-};
+    return all;
+}
 
 }  // namespace request_judge_detail
 
 inline RawScore exhaustiveBestWithRequests(const CampTables& tables,
                                            const RawRequests& requests) {
-    return request_judge_detail::ExhaustiveWithRequests(tables, requests).best();
+    using request_judge_detail::requestCandidates;
+    return raw_judge_detail::Exhaustive(tables, requestCandidates(tables, requests)).best();
 }
 
 // Every way the campers' current tracks go against the requests, one line
