@@ -146,11 +146,26 @@ TEST_F(RequestsCheck, ErrorsNameTheirLineAndFailTheCheck) {
     }
 }
 
-TEST_F(RequestsCheck, AGridSavedWithSemicolonsGetsOneSentence) {
-    Checked checked = check("pin;Ann Lee;A;Archery\npin;Bob Ray;A;Dance\n", "Kind;Who;What\n");
-    EXPECT_EQ(checked.section, kBullet + "The requests grid separates its cells with semicolons. "
-                                         "Save it with commas instead.\n");
-    EXPECT_EQ(checked.closing, kFailedOnce);
+TEST_F(RequestsCheck, AGridSavedInTheWrongFormGetsOneSentence) {
+    const struct {
+        std::string titles, rows, section;
+    } cases[] = {
+        {"Kind;Who;What\n", "pin;Ann Lee;A;Archery\npin;Bob Ray;A;Dance\n",
+         kBullet + "The requests grid separates its cells with semicolons. Save it with commas "
+                   "instead.\n"},
+        {std::string("K\0i\0n\0d\0\n\0", 10), "",
+         kBullet + "The requests grid is saved as UTF-16 text. Save it as CSV (comma-separated "
+                   "values) instead.\n"},
+        {"\x89PNG\r\n", "",
+         kBullet + "The requests grid is not a spreadsheet or a text file. Pick the grid saved "
+                   "as CSV, .xlsx or .ods.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        Checked checked = check(c.rows, c.titles);
+        EXPECT_EQ(checked.section, c.section);
+        EXPECT_EQ(checked.closing, kFailedOnce);
+    }
 }
 
 TEST_F(RequestsCheck, WarningsLetTheCheckPass) {
@@ -183,6 +198,29 @@ TEST_F(RequestsCheck, WarningsLetTheCheckPass) {
         EXPECT_EQ(checked.closing.substr(0, kPassed.size()), kPassed);
         EXPECT_TRUE(state.checkSuccess());
     }
+}
+
+TEST_F(RequestsCheck, TenCampersBarredFromEveryChoiceAreNamedThenCounted) {
+    resetRunState();
+    std::string participants = "Name,Gender,Grade,Church,Study,C1,C2,C3,C4,C5,Notes\n";
+    for (int i = 1; i <= 12; ++i) {
+        participants +=
+            "Boy " + std::to_string(i) + ",M,8,Grace,Ruth,Dance,Soccer,blank,blank,blank,\n";
+    }
+    // Room for them all.
+    state.trackAfile = GridSource::fromBytes("Track,Min,Max\nArchery,0,9\nDance,0,20\n");
+    state.trackBfile = GridSource::fromBytes("Track,Min,Max\nSoccer,0,20\n");
+    state.participantFile = GridSource::fromBytes(participants);
+    state.requestsFile = GridSource::fromBytes("Kind\nonly,A,Dance,Gender,F\n");
+    EXPECT_EQ(checkRun(state, paneFlush(), [] {}), CheckOutcome::Passed);
+    const std::string& pane = state.terminalOutput;
+    EXPECT_NE(pane.find("Line 2 of the participant grid: Boy 1 can take none"), std::string::npos);
+    EXPECT_NE(pane.find("Line 11 of the participant grid: Boy 10 can take none"),
+              std::string::npos);
+    EXPECT_EQ(pane.find("Boy 11"), std::string::npos);
+    EXPECT_NE(pane.find(kBullet + "And 2 more campers who can take none of their choices in a "
+                                  "track time.\n"),
+              std::string::npos);
 }
 
 TEST_F(RequestsCheck, KeptRequestsEndTheSectionWithAnAllClearLine) {
