@@ -80,6 +80,16 @@ wxSize openingClientSize(wxWindow* window, const wxSize& smallest) {
     return size;
 }
 
+// Pins and only rules are not every camp's: the picker may stay empty, and
+// the button empties it again.
+void addRequestsPicker(wxWindow* window, wxSizer* group) {
+    addGridPicker(window, group, ID_REQUESTSFILEBUTTON, _("Choose Requests Grid ..."));
+    wxButton* clear = new wxButton(window, ID_CLEARREQUESTS, _("Clear"));
+    clear->SetToolTip(_("Check and sort without a requests grid"));
+    clear->Enable(false);
+    group->Add(clear, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+}
+
 }  // namespace
 
 MULVOToolkit::MULVOToolkit() = default;
@@ -129,6 +139,7 @@ void MULVOToolkit::CreateControls() {
                   ID_TRACKBFILEBUTTON, _("Choose Track B Grid ..."));
     addGridPicker(this, addGroup(this, selection, _("Participants"), wxVERTICAL),
                   ID_PARTICIPANTFILEBUTTON, _("Choose Participant Grid ..."));
+    addRequestsPicker(this, addGroup(this, selection, _("Requests (optional)"), wxHORIZONTAL));
 
     wxStaticBitmap* logo = new wxStaticBitmap(this, wxID_STATIC,
                                               GetBitmapResource(wxT("logo.jpg")),

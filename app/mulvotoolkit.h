@@ -29,6 +29,8 @@ enum {
     ID_OPENOUTPUT = 10011,
     ID_COPYREPORT = 10012,
     ID_SAVEREPORT = 10013,
+    ID_REQUESTSFILEBUTTON = 10014,
+    ID_CLEARREQUESTS = 10015,
 };
 
 // Resizable and maximisable: a long report reads better in a wide pane.
@@ -42,9 +44,10 @@ const wxSize kSmallestClientSize(910, 551);
 // takes the extra width.
 const wxSize kOpeningClientSize(1100, 680);
 
-// The one window: a report pane, the three grid pickers, the logo and the
-// analysis group. It owns the program's one run state; its controls show
-// that state and its buttons start the engine's runs on it.
+// The one window: a report pane, the three grid pickers and the optional
+// requests picker, the logo and the analysis group. It owns the program's
+// one run state; its controls show that state and its buttons start the
+// engine's runs on it.
 class MULVOToolkit : public wxFrame {
     wxDECLARE_CLASS(MULVOToolkit);
     wxDECLARE_EVENT_TABLE();
@@ -66,6 +69,9 @@ public:
     void OnTrackafilebuttonFilePickerChanged(wxFileDirPickerEvent& event);
     void OnTrackbfilebuttonFilePickerChanged(wxFileDirPickerEvent& event);
     void OnParticipantfilebuttonFilePickerChanged(wxFileDirPickerEvent& event);
+    void OnRequestsfilebuttonFilePickerChanged(wxFileDirPickerEvent& event);
+    void OnClearrequestsClick(wxCommandEvent& event);
+    void OnClearrequestsUpdate(wxUpdateUIEvent& event);
     void OnCheckdataClick(wxCommandEvent& event);
     void OnCheckdataUpdate(wxUpdateUIEvent& event);
     void OnFilectrlFilePickerChanged(wxFileDirPickerEvent& event);

@@ -19,8 +19,8 @@
 #include "app/worker_run.h"
 
 // The best-assignment box, the Open button and the pane's menu joined the
-// window later and are bound last, after the nine entries of the pickers
-// and buttons.
+// window later and are bound after the nine entries of the pickers and
+// buttons, and the requests picker after them.
 wxBEGIN_EVENT_TABLE(MULVOToolkit, wxFrame)
     EVT_FILEPICKER_CHANGED(ID_TRACKAFILEBUTTON, MULVOToolkit::OnTrackafilebuttonFilePickerChanged)
     EVT_FILEPICKER_CHANGED(ID_TRACKBFILEBUTTON, MULVOToolkit::OnTrackbfilebuttonFilePickerChanged)
@@ -39,6 +39,10 @@ wxBEGIN_EVENT_TABLE(MULVOToolkit, wxFrame)
     EVT_COMMAND_CONTEXT_MENU(ID_TEXTCTRL, MULVOToolkit::OnTextctrlContextMenu)
     EVT_MENU(ID_COPYREPORT, MULVOToolkit::OnCopyreportClick)
     EVT_MENU(ID_SAVEREPORT, MULVOToolkit::OnSavereportClick)
+    EVT_FILEPICKER_CHANGED(ID_REQUESTSFILEBUTTON,
+                           MULVOToolkit::OnRequestsfilebuttonFilePickerChanged)
+    EVT_BUTTON(ID_CLEARREQUESTS, MULVOToolkit::OnClearrequestsClick)
+    EVT_UPDATE_UI(ID_CLEARREQUESTS, MULVOToolkit::OnClearrequestsUpdate)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -60,6 +64,23 @@ void MULVOToolkit::OnTrackbfilebuttonFilePickerChanged(wxFileDirPickerEvent& eve
 
 void MULVOToolkit::OnParticipantfilebuttonFilePickerChanged(wxFileDirPickerEvent& event) {
     chooseInputGrid(state_.participantFile, event.GetPath());
+}
+
+// An empty path (the field cleared by hand) is no requests grid.
+void MULVOToolkit::OnRequestsfilebuttonFilePickerChanged(wxFileDirPickerEvent& event) {
+    chooseInputGrid(state_.requestsFile, event.GetPath());
+}
+
+void MULVOToolkit::OnClearrequestsClick(wxCommandEvent&) {
+    if (auto* picker = wxDynamicCast(FindWindow(ID_REQUESTSFILEBUTTON), wxFilePickerCtrl)) {
+        picker->SetPath(wxEmptyString);
+    }
+    chooseInputGrid(state_.requestsFile, wxEmptyString);
+}
+
+void MULVOToolkit::OnClearrequestsUpdate(wxUpdateUIEvent& event) {
+    if (busy_) return;
+    event.Enable(!state_.requestsFile.empty());
 }
 
 // A check's result stands only for the grids it read: sorting the earlier

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -138,6 +139,81 @@ void writeParticipantGrid(const std::string& path, const Camp& camp) {
     }
 }
 
+// The rules on one slot's tracks: index r of the slot's track list, by
+// gender for even r, by grade for odd r.
+struct BenchRule {
+    int track;  // index into the slot's track list
+    bool byGender;
+};
+
+std::vector<BenchRule> rulesOf(int rulesPerSlot, std::size_t tracks) {
+    std::vector<BenchRule> rules;
+    for (int r = 0; r < rulesPerSlot && static_cast<std::size_t>(r) < tracks; ++r) {
+        rules.push_back({r, r % 2 == 0});
+    }
+    return rules;
+}
+
+// The participant grid's cells: camper i (from 0) is F when i is even, and
+// in grade 6 + i % 7; the rules take F, and grades 9 to 12.
+bool admits(const std::vector<BenchRule>& rules, int track, int camper) {
+    for (const BenchRule& rule : rules) {
+        if (rule.track != track) continue;
+        if (rule.byGender ? camper % 2 != 0 : 6 + camper % 7 < 9) return false;
+    }
+    return true;
+}
+
+// A pinned camper's track: its best choice the slot runs, the rules allow
+// and pins have not filled halfway, or else such a track it did not choose.
+int pinnedTrack(const Camp& camp, const std::vector<int>& slot, const std::vector<TrackRow>& rows,
+                const std::vector<BenchRule>& rules, std::vector<int>& pins, int camper) {
+    auto fits = [&](std::size_t t) {
+        return admits(rules, static_cast<int>(t), camper) && 2 * pins[t] < rows[t].max;
+    };
+    for (int choice : camp.choices[static_cast<std::size_t>(camper)]) {
+        auto at = std::find(slot.begin(), slot.end(), choice);
+        if (at != slot.end() && fits(static_cast<std::size_t>(at - slot.begin()))) {
+            return static_cast<int>(at - slot.begin());
+        }
+    }
+    for (std::size_t step = 0; step < slot.size(); ++step) {
+        std::size_t t = (static_cast<std::size_t>(camper) * 7919 + step) % slot.size();
+        if (fits(t)) return static_cast<int>(t);
+    }
+    return -1;
+}
+
+void writeRequestsGrid(const std::string& path, const CampShape& shape, const Camp& camp) {
+    std::ofstream out(path);
+    out << "Kind,Camper or time,Track,Column,Values\n";
+    const int campers = static_cast<int>(camp.choices.size());
+    const std::vector<BenchRule> rulesA = rulesOf(shape.rulesPerSlot, camp.trackA.size());
+    const std::vector<BenchRule> rulesB = rulesOf(shape.rulesPerSlot, camp.trackB.size());
+    std::vector<int> pinsA(camp.trackA.size(), 0), pinsB(camp.trackB.size(), 0);
+    const int pinned = std::min(shape.pinnedCampers, campers);
+    for (int k = 0; k < pinned; ++k) {
+        const int camper = static_cast<int>(static_cast<long long>(k) * campers / pinned);
+        const bool inA = k % 2 == 0;
+        const std::vector<int>& slot = inA ? camp.trackA : camp.trackB;
+        std::vector<int>& pins = inA ? pinsA : pinsB;
+        const int t = pinnedTrack(camp, slot, inA ? camp.rowsA : camp.rowsB, inA ? rulesA : rulesB,
+                                  pins, camper);
+        if (t < 0) continue;
+        ++pins[static_cast<std::size_t>(t)];
+        out << "pin," << numbered("Camper", camper + 1) << ',' << (inA ? 'A' : 'B') << ','
+            << camp.names[static_cast<std::size_t>(slot[static_cast<std::size_t>(t)])] << '\n';
+    }
+    for (const auto& [letter, slot, rules] :
+         {std::make_tuple('A', &camp.trackA, &rulesA), std::make_tuple('B', &camp.trackB, &rulesB)}) {
+        for (const BenchRule& rule : *rules) {
+            out << "only," << letter << ','
+                << camp.names[static_cast<std::size_t>((*slot)[static_cast<std::size_t>(rule.track)])]
+                << (rule.byGender ? ",Gender,F\n" : ",Grade,9-12\n");
+        }
+    }
+}
+
 }  // namespace
 
 CampFiles writeCamp(const CampShape& shape, const std::string& folder) {
@@ -163,5 +239,10 @@ CampFiles writeCamp(const CampShape& shape, const std::string& folder) {
     writeTrackGrid(files.trackA, camp.rowsA);
     writeTrackGrid(files.trackB, camp.rowsB);
     writeParticipantGrid(files.participants, camp);
+    if (shape.pinnedCampers > 0 || shape.rulesPerSlot > 0) {
+        files.requests = stem + "_requests_" + std::to_string(shape.pinnedCampers) + "_" +
+                         std::to_string(shape.rulesPerSlot) + ".csv";
+        writeRequestsGrid(files.requests, shape, camp);
+    }
     return files;
 }

@@ -15,13 +15,20 @@ struct CampShape {
     // the slot's even share, maximums 1.6 times it, and choices leaning on
     // popular tracks (the track of popularity rank r weighs 1/sqrt(r)).
     bool hard = false;
+    // A requests grid: this many campers pinned, each in one slot, mostly to
+    // a track of their choice, and this many only rules per slot (on the
+    // slot's first tracks, by gender and by grade). None when both are 0.
+    int pinnedCampers = 0;
+    int rulesPerSlot = 0;
 };
 
 struct CampFiles {
     std::string trackA, trackB, participants;
+    std::string requests{};  // empty without a requests grid
 };
 
-// Writes the three grids into the folder and returns their paths.
+// Writes the three grids, and the requests grid it asks for, into the
+// folder and returns their paths.
 CampFiles writeCamp(const CampShape& shape, const std::string& folder);
 
 #endif

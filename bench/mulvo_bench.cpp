@@ -27,6 +27,7 @@
 #include "camp_generator.h"
 #include "camp_results.h"
 #include "program_export.h"
+#include "requests_bench.h"
 #include "run/engine.h"
 #include "spawned_process.h"
 #include "workbook_bench.h"
@@ -60,6 +61,10 @@ const std::vector<BenchCamp> kCamps = {
     {{1000000, 1000, 0, 8}, 1},
     // The largest camp kept in workbooks: the check must stay under a second.
     {{100000, 1000, 0, 3}, 3, 0, true},
+    // With requests: 5 % of its 98,000 campers pinned and two only rules per
+    // slot, which the best assignment must keep within 1.2 times its time
+    // without them.
+    {{100000, 1000, 0, 3, false, 4900, 2}, 1},
 };
 
 std::string exportFolder;  // empty: no LP files, no CBC column
@@ -88,6 +93,7 @@ void prepareRun(RunState& run, const CampFiles& files, bool best) {
     run.trackAfile = files.trackA;
     run.trackBfile = files.trackB;
     run.participantFile = files.participants;
+    if (!files.requests.empty()) run.requestsFile = files.requests;
     run.outputFile = outputPath();
     run.method = best ? SortMethod::BestTotal : SortMethod::StandardRounds;
 }
@@ -97,7 +103,8 @@ std::string campName(std::size_t index) {
     return std::to_string(shape.participants) + "x" + std::to_string(shape.tracksPerSlot) +
            (shape.hard ? "_hard" : shape.slotOnlyTracks ? "_slot_only" : "") +
            (kCamps[index].trailingEmptyLines ? "_empty_lines" : "") +
-           (kCamps[index].workbooks ? "_xlsx" : "");
+           (kCamps[index].workbooks ? "_xlsx" : "") +
+           (shape.pinnedCampers ? "_pins" + std::to_string(shape.pinnedCampers) : "");
 }
 
 std::string campTitle(const BenchCamp& camp) {
@@ -105,7 +112,10 @@ std::string campTitle(const BenchCamp& camp) {
     return std::to_string(shape.participants) + " x " + std::to_string(shape.tracksPerSlot) +
            (shape.hard ? " (hard)" : shape.slotOnlyTracks ? " (slot-only tracks)" : "") +
            (camp.trailingEmptyLines ? " (5,000,000 empty lines at the end)" : "") +
-           (camp.workbooks ? " (grids in .xlsx)" : "");
+           (camp.workbooks ? " (grids in .xlsx)" : "") +
+           (shape.pinnedCampers ? " (" + std::to_string(shape.pinnedCampers) + " pins, " +
+                                      std::to_string(shape.rulesPerSlot) + " rules per slot)"
+                                : "");
 }
 
 // Takes --export-lp=FOLDER out of the arguments before Google Benchmark
@@ -251,6 +261,8 @@ int main(int argc, char** argv) {
     measurePeakMemory();
     // 102,040 participants: 100,000 campers and the generator's 2% adults.
     registerWorkbookBenchmark({102040, 1000, 0, 5}, tempFolder);
+    // A 10,000-row requests grid's section of the check: the target is 0.1 s.
+    registerRequestsCheckBenchmark({100000, 1000, 0, 3, false, 9996, 2}, tempFolder);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -33,7 +33,7 @@ const char* kExitStatuses =
     "     ran out (standard error says why)\n";
 
 struct Options {
-    std::string trackA, trackB, participants, output;
+    std::string trackA, trackB, participants, requests, output;
     bool best = false;
 };
 
@@ -65,6 +65,7 @@ int run(const Options& options) {
     state.trackAfile = options.trackA;
     state.trackBfile = options.trackB;
     state.participantFile = options.participants;
+    if (!options.requests.empty()) state.requestsFile = options.requests;
     state.outputFile = options.output;
     state.method = options.best ? SortMethod::BestTotal : SortMethod::StandardRounds;
 
@@ -107,10 +108,10 @@ int usageError(const CLI::App& app, const CLI::ParseError& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Checks the three grids of a camp exactly as \"Check Data for Errors\" does, "
-                 "prints the report, and, when the check passes and --output is given, sorts "
-                 "and writes the output grid as \"Sort and Write to Output Grid Destination\" "
-                 "does.",
+    CLI::App app{"Checks the three grids of a camp, and its requests grid when given, exactly "
+                 "as \"Check Data for Errors\" does, prints the report, and, when the check "
+                 "passes and --output is given, sorts and writes the output grid as \"Sort and "
+                 "Write to Output Grid Destination\" does.",
                  "mulvo-sort"};
     Options options;
     app.add_option("--track-a", options.trackA, "the Track A grid (CSV, .xlsx or .ods)")
@@ -120,6 +121,10 @@ int main(int argc, char** argv) {
     app.add_option("--participants", options.participants,
                    "the participant grid (CSV, .xlsx or .ods)")
         ->required()->type_name("FILE");
+    app.add_option("--requests", options.requests,
+                   "the requests grid (CSV, .xlsx or .ods): pins and only rules, kept by "
+                   "both sort methods")
+        ->type_name("FILE");
     app.add_option("--output", options.output,
                    "sort after a passing check and write the output grid to FILE (a name "
                    "ending in .xlsx gets the results workbook: the grid, rosters and a summary)")
@@ -140,6 +145,10 @@ int main(int argc, char** argv) {
     }
     if (options.output.empty() && app.count("--output") > 0) {
         std::cerr << "mulvo-sort: --output needs a file name\n";
+        return kUsage;
+    }
+    if (options.requests.empty() && app.count("--requests") > 0) {
+        std::cerr << "mulvo-sort: --requests needs a file name\n";
         return kUsage;
     }
     // Without a destination there is no sort, so the method would silently

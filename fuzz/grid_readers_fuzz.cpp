@@ -3,7 +3,8 @@
 // them and, when it passes, both sort runs (the sort rounds and the best
 // assignment), each up to its written output grid. The input holds the
 // participant grid, the Track A grid and the Track B grid separated by 0x1E
-// bytes; a grid left out repeats the one before it.
+// bytes; a grid left out repeats the one before it. A fourth part, after a
+// third 0x1E, is a requests grid for the runs.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,7 @@ namespace {
 std::vector<std::string> splitGrids(const std::string& input) {
     std::vector<std::string> grids;
     std::size_t start = 0;
-    while (grids.size() < 2) {
+    while (grids.size() < 3) {
         std::size_t separator = input.find('\x1e', start);
         if (separator == std::string::npos) break;
         grids.push_back(input.substr(start, separator - start));
@@ -157,11 +158,17 @@ const std::string& outputFolder() {
 }
 
 // The check run's outcome and report text, as the pane would show them.
-std::string checkReport(const std::vector<std::string>& bytes) {
-    RunState state;
+// The run state of a check of these grids, the requests grid included.
+void chooseGrids(RunState& state, const std::vector<std::string>& bytes) {
     state.participantFile = GridSource::fromBytes(bytes[0]);
     state.trackAfile = GridSource::fromBytes(bytes[1]);
     state.trackBfile = GridSource::fromBytes(bytes[2]);
+    if (bytes.size() > 3) state.requestsFile = GridSource::fromBytes(bytes[3]);
+}
+
+std::string checkReport(const std::vector<std::string>& bytes) {
+    RunState state;
+    chooseGrids(state, bytes);
     FlushFn flush = [&state](bool replace) { flushReport(state, replace); };
     CheckOutcome outcome = checkRun(state, flush, [] {});
     return std::to_string(static_cast<int>(outcome)) + state.terminalOutput;
@@ -190,9 +197,7 @@ void requireBlankEndsChangeNothing(const std::vector<std::string>& bytes) {
 void runCamp(const std::vector<std::string>& bytes) {
     for (bool best : {false, true}) {
         RunState state;
-        state.participantFile = GridSource::fromBytes(bytes[0]);
-        state.trackAfile = GridSource::fromBytes(bytes[1]);
-        state.trackBfile = GridSource::fromBytes(bytes[2]);
+        chooseGrids(state, bytes);
         state.outputFile = outputFolder() + "/sorted.csv";
         state.method = best ? SortMethod::BestTotal : SortMethod::StandardRounds;
         FlushFn flush = [&state](bool replace) { flushReport(state, replace); };

@@ -4,11 +4,14 @@
 #include "input/grid_source.h"
 
 // The three grids of a camp as one check run reads them: each source is
-// read once, and every stage of the run cuts the same bytes.
+// read once, and every stage of the run cuts the same bytes. The requests
+// grid is the organiser's choice: hasRequests says whether one was picked.
 struct CampGrids {
     GridText participants;
     GridText trackA;
     GridText trackB;
+    bool hasRequests = false;
+    GridText requests{};
 };
 
 // Reads one grid whose non-empty rows have `rowCells` cells. A workbook is

@@ -91,6 +91,9 @@ int countStuff(const CampGrids& grids, CampTables& tables, std::ostream& window)
     } else {
         countTrackGrid(grids.trackB, tables.numberOfTrackB, tables.numberOfCanceledTrackB);
     }
+    // A requests grid that was picked must be read: a check without it would
+    // pass for requests it never saw.
+    if (grids.hasRequests && reportUnusable(grids.requests, "requests file", window)) ++unusable;
     return unusable;
 }
 

@@ -7,8 +7,8 @@
 #include "model/camp_tables.h"
 
 // Counts the rows of the three grids into the six counts. Returns how many
-// of the grids could not be opened or were too large to read (0 to 3) and
-// reports each of them.
+// of the grids, a requests grid included, could not be opened or were too
+// large to read (0 to 4) and reports each of them.
 int countStuff(const CampGrids& grids, CampTables& tables, std::ostream& window);
 
 // Lowers each count to the most records the loaders can cut from its grid

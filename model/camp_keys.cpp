@@ -100,6 +100,12 @@ void CampKeys::holdBlank(int c, int slot) {
     keys.heldIsBlank[slot] = true;
 }
 
+void CampKeys::holdName(int c, int slot, const std::string& name) {
+    CamperKeys& keys = campers_[static_cast<std::size_t>(c)];
+    keys.held[slot] = {indexA_.find(name), indexB_.find(name)};
+    keys.heldIsBlank[slot] = name == "blank";
+}
+
 const CampKeys& keysOf(const CampTables& tables, std::unique_ptr<CampKeys>& built) {
     if (tables.keys && tables.keys->fits(tables)) return *tables.keys;
     built = std::make_unique<CampKeys>(tables);

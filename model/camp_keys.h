@@ -59,6 +59,10 @@ public:
     void holdChoice(int c, int slot, int position);
     // Slot `slot` of camper c now holds the exact word "blank".
     void holdBlank(int c, int slot);
+    // Slot `slot` of camper c now holds a name none of its choices spells
+    // (a track it was pinned to); in an index that has not seen the name it
+    // is kUnknown, which no choice's key is.
+    void holdName(int c, int slot, const std::string& name);
 
 private:
     TrackIndex indexA_;

@@ -29,6 +29,7 @@ CampTables& CampTables::operator=(CampTables&& other) {
     numberOfCanceledTrackB = other.numberOfCanceledTrackB;
     keys = std::move(other.keys);
     gridLines = std::move(other.gridLines);
+    requests = std::move(other.requests);
     return *this;
 }
 
@@ -47,6 +48,7 @@ void CampTables::createTables() {
 void CampTables::releaseTables() {
     keys.reset();
     gridLines = EntryLines();
+    requests.reset();
     campers.reset();
     trackAs.reset();
     trackBs.reset();

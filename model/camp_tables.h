@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/camp_keys.h"
+#include "model/camp_requests.h"
 #include "model/camper.h"
 #include "model/entry_lines.h"
 #include "model/track.h"
@@ -34,6 +35,9 @@ struct CampTables {
     // Where the loaders found each camper, adult and open track.
     EntryLines gridLines;
 
+    // What a requests grid asks of the sort, once checked; none without one.
+    std::unique_ptr<CampRequests> requests;
+
     CampTables() = default;
     CampTables(CampTables&&) = default;
     CampTables& operator=(CampTables&& other);
@@ -45,7 +49,7 @@ struct CampTables {
     void createTables();
     // Releases whatever tables are held, in the fixed order campers,
     // trackAs, trackBs, canceledTrackAs, canceledTrackBs, adults (and the
-    // keys and lines that stood for them).
+    // keys, lines and requests that stood for them).
     void releaseTables();
     bool holdsTables() const { return campers != nullptr; }
 };

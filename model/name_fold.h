@@ -1,6 +1,7 @@
 #ifndef MULVO_MODEL_NAME_FOLD_H
 #define MULVO_MODEL_NAME_FOLD_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,19 @@ inline std::string foldedName(std::string_view name) {
     std::string folded(name);
     for (char& c : folded) c = static_cast<char>(foldedByte(static_cast<unsigned char>(c)));
     return folded;
+}
+
+// caseInsCompare for text that is not a string of its own: a cell read
+// from a row, a name without its trailing blanks.
+inline bool equalFolded(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (foldedByte(static_cast<unsigned char>(a[i])) !=
+            foldedByte(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 #endif

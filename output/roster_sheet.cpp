@@ -9,8 +9,11 @@
 
 namespace {
 
-const char* const kColumns[] = {"Name", "Gender", "Grade", "Church", "Bible Study", "Choice"};
+const char* const kColumns[] = {"Name",        "Gender", "Grade",  "Church",
+                                "Bible Study", "Choice", "Request"};
+// The last column is there only for a camp with a requests grid.
 const int kColumnCount = 6;
+const int kColumnCountWithRequests = 7;
 // Spreadsheets keep no more manual page breaks than this.
 const std::size_t kMostPageBreaks = LXW_BREAKS_MAX;
 // A printed page holds a block's three heading rows and this many campers
@@ -67,9 +70,10 @@ std::string countLine(std::size_t campers, const track* open) {
 class RosterWriter {
 public:
     RosterWriter(lxw_worksheet* sheet, const WorkbookFormats& formats,
-                 const CampTables& tables, const std::vector<Placement>& placements)
-        : cells_(sheet, kColumnCount), formats_(formats), tables_(tables),
-          placements_(placements) {}
+                 const CampTables& tables, Slot slot, const std::vector<Placement>& placements)
+        : columns_(tables.requests ? kColumnCountWithRequests : kColumnCount),
+          cells_(sheet, columns_), formats_(formats), tables_(tables),
+          slot_(slot == Slot::A ? kSlotA : kSlotB), placements_(placements) {}
 
     // open is null for the last block. The title names the track time, so
     // that a printed Track A page never passes for Track B's.
@@ -102,7 +106,7 @@ private:
         if (row_ > 0 && pageBreaks_.size() < kMostPageBreaks) pageBreaks_.push_back(row_);
         cells_.overflowingText(row_++, 0, title, formats_.title);
         cells_.overflowingText(row_++, 1, count);
-        for (lxw_col_t column = 0; column < kColumnCount; ++column) {
+        for (lxw_col_t column = 0; column < static_cast<lxw_col_t>(columns_); ++column) {
             cells_.text(row_, column, kColumns[column], formats_.header);
         }
         ++row_;
@@ -118,12 +122,16 @@ private:
         cells_.text(row_, 4, member.getBibleStudy());
         int choice = placements_[static_cast<std::size_t>(c)].choice;
         if (choice > 0) cells_.number(row_, 5, choice, formats_.centred);
+        // A counsellor sees who was placed on purpose, not by the sort.
+        if (tables_.requests && tables_.requests->pinOf(c, slot_)) cells_.text(row_, 6, "pinned");
         ++row_;
     }
 
+    int columns_;
     SheetWriter cells_;
     const WorkbookFormats& formats_;
     const CampTables& tables_;
+    int slot_;
     const std::vector<Placement>& placements_;
     lxw_row_t row_ = 0;
     std::vector<lxw_row_t> pageBreaks_;
@@ -138,7 +146,7 @@ bool writeRosterSheet(lxw_worksheet* sheet, const WorkbookFormats& formats,
     const track* tracks = slotTracks(tables, slot);
     int trackCount = slotTrackCount(tables, slot);
     std::vector<std::vector<int>> blocks = blocksOf(tables, trackCount, placements);
-    RosterWriter roster(sheet, formats, tables, placements);
+    RosterWriter roster(sheet, formats, tables, slot, placements);
     const std::string trackTime = kEmDash + std::string(slot == Slot::A ? "Track A" : "Track B");
     for (int t = 1; t <= trackCount; ++t) {
         roster.block(tracks[t].name() + trackTime, &tracks[t],

@@ -7,6 +7,7 @@
 
 #include "output/print_scale.h"
 #include "output/printed_pages.h"
+#include "output/requests_summary.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ const lxw_row_t kSentenceRow = 2;
 const lxw_row_t kChoiceTable = 4;
 const lxw_row_t kHappyTable = 12;
 const lxw_row_t kTrackTable = 23;
+// Tables beside those above, one column clear of them: a camp with a
+// requests grid has its small table beside the Happy Number table.
+const lxw_col_t kBesideColumn = 4;
 // The sentence wraps over the tables' width, in three lines of Arial 10.
 const lxw_col_t kSentenceLastColumn = 4;
 const double kSentenceRowHeight = 40;
@@ -291,8 +295,11 @@ bool writeSummarySheet(lxw_workbook* workbook, lxw_worksheet* sheet,
                        const WorkbookFormats& formats, const CampTables& tables,
                        const SortFigures& figures, const SlotPlacements& placements,
                        const std::string& participantGrid) {
-    SheetWriter cells(sheet, 5);
+    SheetWriter cells(sheet, figures.requestsKept ? kSummaryColumnsWithRequests : 5);
     writeFigures(cells, formats, figures);
+    if (figures.requestsKept) {
+        writeRequestsTable(cells, formats, *figures.requestsKept, kHappyTable, kBesideColumn);
+    }
     writeChoiceTable(cells, formats, placements);
     writeHappyTable(cells, formats, tables);
     writeTrackTable(cells, formats, tables);

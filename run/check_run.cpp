@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "check/grid_diagnostics.h"
+#include "check/requests_check.h"
 #include "check/sanitize_tracks.h"
 #include "input/camp_grids.h"
 #include "input/census.h"
 #include "input/cleanup.h"
 #include "input/participant_loader.h"
+#include "input/requests_grid.h"
 #include "input/track_loader.h"
 #include "run/run_failure.h"
 
@@ -48,6 +50,7 @@ CheckOutcome loadAndCheck(const CampGrids& grids, CampTables& tables, std::ostre
     tables.keys = std::make_unique<CampKeys>(tables);
     window << "\n";
     int errors = sanitizeTracks(tables, window);
+    if (grids.hasRequests) errors += checkRequests(grids.requests, tables, window);
     if (errors > 0) {
         window << "\nFound " << errors << " errors. Please fix them, then try again.\n";
         return fail(CheckOutcome::DataErrors, tables, bell);
@@ -73,6 +76,12 @@ CampGrids readGridsOf(RunState& state) {
     noteIfUnread(state.participantFile, grids.participants, state.unreadGrids);
     noteIfUnread(state.trackAfile, grids.trackA, state.unreadGrids);
     noteIfUnread(state.trackBfile, grids.trackB, state.unreadGrids);
+    // The fourth grid is optional; one that was picked is read like the others.
+    if (!state.requestsFile.empty()) {
+        grids.hasRequests = true;
+        grids.requests = withoutBlankEnd(readGrid(state.requestsFile, kRequestRowCells));
+        noteIfUnread(state.requestsFile, grids.requests, state.unreadGrids);
+    }
     return grids;
 }
 

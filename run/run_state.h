@@ -25,10 +25,12 @@ struct RunState {
     GridSource trackAfile;
     GridSource trackBfile;
     GridSource participantFile;
+    // Optional: empty while no requests grid is chosen.
+    GridSource requestsFile;
     std::string outputFile;
 
     // The grids the last check run could not open, in the order participant
-    // grid, Track A grid, Track B grid; and why the last sort run wrote no
+    // grid, Track A grid, Track B grid, requests grid; and why the last sort run wrote no
     // output grid, if it did not.
     std::vector<FileProblem> unreadGrids;
     std::optional<FileProblem> unwrittenOutput;

@@ -10,11 +10,18 @@
 #include "run/run_failure.h"
 #include "solve/best_assignment.h"
 #include "sort/final_settlement.h"
+#include "sort/request_starts.h"
 #include "sort/sort_rounds.h"
 
 namespace {
 
 void sortRounds(CampTables& tables, std::ostream& window, const FlushFn& flush) {
+    if (tables.requests) {
+        // Pinned campers and campers a rule bars from a first choice start
+        // elsewhere.
+        startAtRequestedTracks(tables);
+        tracksUpdate(tables);
+    }
     window << "Sorting Track A - Round 1 ...\n";
     flush(false);
     sortTrackA(tables);
@@ -38,7 +45,10 @@ void bestAssignment(CampTables& tables, SortMethod method, std::ostream& window,
 }
 
 std::vector<std::string> inputPathsOf(const RunState& state) {
-    return {state.participantFile.path(), state.trackAfile.path(), state.trackBfile.path()};
+    std::vector<std::string> paths = {state.participantFile.path(), state.trackAfile.path(),
+                                      state.trackBfile.path()};
+    if (!state.requestsFile.empty()) paths.push_back(state.requestsFile.path());
+    return paths;
 }
 
 // Writing over an input grid would lose what only it holds (the Notes

@@ -1,12 +1,16 @@
 #include "solve/camp_options.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "model/camp_keys.h"
 #include "model/track_index.h"
 
 namespace {
+
+// A pinned track the camper did not choose counts as a fifth choice would.
+constexpr int kUnchosenRank = camper::kChoices - 1;
 
 // The track index already groups a table's entries by name in table order;
 // each of its names becomes one group.
@@ -21,6 +25,11 @@ void groupTracks(const track* tracks, const TrackIndex& index, std::vector<Track
 
 // The best total counts every place by its rank, as the Happy Number does.
 std::int16_t costOfRank(SortMethod, int rank) { return static_cast<std::int16_t>(rank); }
+
+NameOption optionOf(int rank, int position, SortMethod method, int groupA, int groupB) {
+    return {static_cast<std::int8_t>(rank), static_cast<std::int8_t>(position),
+            costOfRank(method, rank), groupA, groupB};
+}
 
 // A choice's Track A key tells names apart: equal keys meet under
 // caseInsCompare.
@@ -40,11 +49,81 @@ std::vector<NameOption> nameOptionsOf(const CampKeys& keys, int entry, SortMetho
         int groupA = keys.isTrackName(kSlotA, keyA) ? keyA : -1;
         int groupB = keys.isTrackName(kSlotB, keyB) ? keyB : -1;
         if (groupA >= 0 || groupB >= 0) {
-            options.push_back(
-                {static_cast<std::int16_t>(rank), costOfRank(method, rank), groupA, groupB});
+            options.push_back(optionOf(rank, rank + 1, method, groupA, groupB));
         }
     }
     return options;
+}
+
+// For each slot and track name, the group of the campers pinned to it, or -1.
+using PinnedGroups = std::array<std::vector<int>, 2>;
+
+// Every pinned camper takes a place of the track's bounds: the track's own
+// group keeps what is left of them for the others.
+PinnedGroups groupPinnedCampers(const CampTables& tables, const CampKeys& keys,
+                                CampOptions& camp) {
+    PinnedGroups pinned;
+    for (int slot : {kSlotA, kSlotB}) {
+        std::vector<TrackGroup>& groups = slot == kSlotA ? camp.groupsA : camp.groupsB;
+        std::vector<std::string>& names = slot == kSlotA ? camp.pinnedNamesA : camp.pinnedNamesB;
+        const track* tracks = slot == kSlotA ? tables.trackAs.get() : tables.trackBs.get();
+        std::vector<int> counts(groups.size(), 0);
+        for (int c = 1; c <= tables.numberOfCampers; ++c) {
+            const Pin* pin = tables.requests->pinOf(c, slot);
+            if (pin) ++counts[static_cast<std::size_t>(pin->track)];
+        }
+        pinned[slot].assign(groups.size(), -1);
+        names.assign(groups.size(), std::string());
+        for (std::size_t key = 0; key < counts.size(); ++key) {
+            const int count = counts[key];
+            if (count == 0) continue;
+            for (TrackBounds& bounds : groups[key].entries) {
+                bounds.minimum -= count;
+                bounds.maximum -= count;
+            }
+            pinned[slot][key] = static_cast<int>(groups.size());
+            groups.push_back(TrackGroup{{TrackBounds{count, count}}});
+            names.push_back(tracks[keys.index(slot).firstEntryOf(static_cast<int>(key))].name());
+            if (slot == kSlotA) camp.sameNameB.push_back(-1);
+        }
+    }
+    return pinned;
+}
+
+// One camper's options as the requests leave them: in a pinned slot only
+// the pinned track, which no other slot may then hold; elsewhere no track
+// a rule bars the camper from; a name left in neither slot is no option.
+void keepRequests(std::vector<NameOption>& options, const CamperKeys& names, const camper& record,
+                  int entry, const CampRequests& requests, const PinnedGroups& pinned,
+                  SortMethod method) {
+    const std::array<const Pin*, 2> pins = {requests.pinOf(entry, kSlotA),
+                                            requests.pinOf(entry, kSlotB)};
+    std::array<bool, 2> pinChosen = {false, false};
+    for (NameOption& option : options) {
+        std::array<int*, 2> groups = {&option.groupA, &option.groupB};
+        std::array<bool, 2> isPinned = {false, false};
+        for (int slot : {kSlotA, kSlotB}) {
+            int& group = *groups[slot];
+            if (pins[slot]) {
+                isPinned[slot] = names.choice[slot][option.rank] == pins[slot]->track;
+                group = isPinned[slot] ? pinned[slot][pins[slot]->track] : -1;
+                pinChosen[slot] = pinChosen[slot] || isPinned[slot];
+            } else if (group >= 0 && !requests.mayTake(record, slot, group)) {
+                group = -1;
+            }
+        }
+        if (isPinned[kSlotA]) option.groupB = -1;
+        if (isPinned[kSlotB]) option.groupA = -1;
+    }
+    options.erase(std::remove_if(options.begin(), options.end(),
+                                 [](const NameOption& o) { return o.groupA < 0 && o.groupB < 0; }),
+                  options.end());
+    for (int slot : {kSlotA, kSlotB}) {
+        if (!pins[slot] || pinChosen[slot]) continue;
+        const int group = pinned[slot][pins[slot]->track];
+        options.push_back(optionOf(kUnchosenRank, 0, method, slot == kSlotA ? group : -1,
+                                   slot == kSlotB ? group : -1));
+    }
 }
 
 }  // namespace
@@ -55,6 +134,10 @@ long long TrackGroup::unmetAt(long long count) const {
         unmet += std::max(0LL, e.minimum - count) + std::max(0LL, count - e.maximum);
     }
     return unmet;
+}
+
+const std::string& CampOptions::pinnedName(bool slotA, int group) const {
+    return (slotA ? pinnedNamesA : pinnedNamesB)[static_cast<std::size_t>(group)];
 }
 
 CampOptions extractCampOptions(const CampTables& tables, SortMethod method) {
@@ -72,9 +155,14 @@ CampOptions extractCampOptions(const CampTables& tables, SortMethod method) {
         int keyB = indexB.find(trackAs[entry].name());
         camp.sameNameB[key] = keys.isTrackName(kSlotB, keyB) ? keyB : -1;
     }
+    PinnedGroups pinned;
+    if (tables.requests) pinned = groupPinnedCampers(tables, keys, camp);
     camp.campers.reserve(static_cast<std::size_t>(std::max(0, tables.numberOfCampers)));
     for (int i = 1; i <= tables.numberOfCampers; ++i) {
         camp.campers.push_back(nameOptionsOf(keys, i, method));
+        if (!tables.requests) continue;
+        keepRequests(camp.campers.back(), keys.camperAt(i), tables.campers[i], i,
+                     *tables.requests, pinned, method);
     }
     return camp;
 }

@@ -2,6 +2,7 @@
 #define MULVO_SOLVE_CAMP_OPTIONS_H
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/camp_tables.h"
@@ -25,15 +26,16 @@ struct TrackGroup {
     long long unmetAt(long long count) const;
 };
 
-// One track name a camper chose, as a candidate for either slot; the
-// camper's own spelling is its choice at position rank + 1.
-// A million campers hold several million options, so the two small figures
-// share one word.
+// One track name a camper may hold, as a candidate for either slot; the
+// camper's own spelling is its choice at `position`.
+// A million campers hold several million options, so the three small
+// figures share one word.
 struct NameOption {
-    std::int16_t rank;     // its first position: 0 for choice 1 up to 4
+    std::int8_t rank;      // its Happy points: its first position less one, 0 to 4
+    std::int8_t position;  // 1 to 5; 0 for a pinned track the camper did not choose
     std::int16_t cost;     // what holding it costs, the only figure the solvers read
-    int groupA;            // the Track A group of that name, or -1
-    int groupB;            // the Track B group of that name, or -1
+    int groupA;            // the Track A group it counts in there, or -1: not in Track A
+    int groupB;            // the Track B group it counts in there, or -1: not in Track B
 };
 
 // What the best-assignment method needs from the tables, and nothing else.
@@ -42,8 +44,20 @@ struct CampOptions {
     std::vector<TrackGroup> groupsB;
     // For each Track A group, the Track B group of the same name, or -1.
     std::vector<int> sameNameB;
-    // For each camper (index 0 holds camper 1), its distinct chosen names
-    // that an open track of either slot bears, best rank first.
+    // The campers pinned to a track in a slot form a group of their own,
+    // after the tracks' groups, bounded to exactly their number; the track's
+    // own group has its bounds lowered by as many, for the others. So an
+    // assignment that keeps the pins scores as the track's bounds would
+    // score it, and one that leaves a pinned camper out always leaves more
+    // unmet. In a camp with pins, for each group: the name of the track a
+    // group of pinned campers stands for, as its grid spells it (empty for
+    // the tracks' own groups).
+    std::vector<std::string> pinnedNamesA;
+    std::vector<std::string> pinnedNamesB;
+    // For each camper (index 0 holds camper 1), the names it may hold: its
+    // distinct chosen names that an open track of either slot bears, best
+    // rank first, each in the slots the requests leave it; then a pinned
+    // track it did not choose.
     std::vector<std::vector<NameOption>> campers;
     // No option costs more than this, whatever the camp: the weight of an
     // unmet requirement is worked out from it, so it must not follow the
@@ -51,11 +65,16 @@ struct CampOptions {
     long long costCeiling = camper::kChoices - 1;
 
     int camperCount() const { return static_cast<int>(campers.size()); }
+    // The name a slot's group of pinned campers stands for.
+    const std::string& pinnedName(bool slotA, int group) const;
 };
 
-// Reads the camper table and both open track tables. Names meet under
-// caseInsCompare; "blank" in any letter case is no option. Each option's
-// cost is worked out here, from the method, and nowhere else.
+// Reads the camper table, both open track tables and the requests. Names
+// meet under caseInsCompare; "blank" in any letter case is no option. Each
+// option's cost is worked out here, from the method, and nowhere else; so
+// is what the requests leave: a pinned slot holds the pinned track alone
+// (a track the camper did not choose costs as a fifth choice), and a track
+// a rule bars the camper from is no option in that slot.
 CampOptions extractCampOptions(const CampTables& tables,
                                SortMethod method = SortMethod::BestTotal);
 

@@ -32,14 +32,31 @@ struct SharedCounts {
     std::vector<int> open;      // of them, those still to be decided
 };
 
-void countSettled(const CampOptions& camp, int camper, int trackA, int trackB,
-                  SharedCounts& counts) {
+// A settled camper counts in a shared track by its name, also where the
+// requests left the camper that name in one slot only.
+void countSettled(const CampOptions& camp, const std::vector<int>& sameNameA, int camper,
+                  int trackA, int trackB, SharedCounts& counts) {
     const std::vector<NameOption>& names = camp.campers[camper];
-    for (int option : {trackA, trackB}) {
-        if (option == kNoTrack || names[option].groupA < 0 || names[option].groupB < 0) continue;
-        ++counts.total[names[option].groupA];
-        if (option == trackA) ++counts.inTrackA[names[option].groupA];
+    if (trackA != kNoTrack) {
+        const int group = names[trackA].groupA;
+        if (camp.sameNameB[group] >= 0) {
+            ++counts.total[group];
+            ++counts.inTrackA[group];
+        }
     }
+    if (trackB != kNoTrack) {
+        const int group = sameNameA[names[trackB].groupB];
+        if (group >= 0) ++counts.total[group];
+    }
+}
+
+// For each Track B group, the Track A group of the same name, or -1.
+std::vector<int> sameNamesA(const CampOptions& camp) {
+    std::vector<int> sameNameA(camp.groupsB.size(), -1);
+    for (std::size_t g = 0; g < camp.sameNameB.size(); ++g) {
+        if (camp.sameNameB[g] >= 0) sameNameA[camp.sameNameB[g]] = static_cast<int>(g);
+    }
+    return sameNameA;
 }
 
 // Unmet requirements of a shared track when `extra` of its open campers
@@ -106,11 +123,12 @@ Assignment orientPairs(const CampOptions& camp, const std::vector<NamePair>& pai
     for (auto* v : {&counts.total, &counts.inTrackA, &counts.open})
         v->assign(camp.groupsA.size(), 0);
 
+    const std::vector<int> sameNameA = sameNamesA(camp);
     std::vector<int> openCampers;
     std::vector<PairKind> openKinds;
     for (int i = 0; i < campers; ++i) {
         if (settleForced(camp.campers[i], pairs[i], result.trackA[i], result.trackB[i])) {
-            countSettled(camp, i, result.trackA[i], result.trackB[i], counts);
+            countSettled(camp, sameNameA, i, result.trackA[i], result.trackB[i], counts);
             continue;
         }
         openCampers.push_back(i);

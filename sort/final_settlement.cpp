@@ -8,6 +8,7 @@
 #include "model/camp_keys.h"
 #include "model/report_marks.h"
 #include "model/wrapping_arithmetic.h"
+#include "sort/requests_settlement.h"
 #include "sort/slot_index.h"
 
 namespace {
@@ -140,7 +141,6 @@ std::string reportAverage(const camper* campers, int count, std::ostream& window
     } else {
         window << average << "\n";
     }
-    window << kSectionSeparator;
     return average;
 }
 
@@ -158,5 +158,10 @@ SortFigures giveUp(const CampTables& tables, std::ostream& window, bool sortedIn
         reportFinalProblems(tables, keys, outOfBounds, sortedInRounds, window);
     figures.averageHappyNumber =
         reportAverage(tables.campers.get(), tables.numberOfCampers, window);
+    if (tables.requests) {
+        figures.requestsKept =
+            reportRequestsKept(*tables.requests, keys, tables.campers.get(), window);
+    }
+    window << kSectionSeparator;
     return figures;
 }

@@ -6,6 +6,7 @@
 #include "model/camp_keys.h"
 
 #include "sort/round_campers.h"
+#include "sort/round_requests.h"
 #include "sort/slot_index.h"
 
 namespace {
@@ -36,12 +37,14 @@ bool aboveMaximum(const track& t) { return t.happy() > 0; }
 // campers it would pass over without a move.
 class Round {
 public:
-    Round(const Slot& slot, camper* campers, CampKeys& keys)
+    Round(const Slot& slot, camper* campers, CampKeys& keys, const CampRequests* requests)
         : slot_(slot),
           campers_(campers),
           keys_(keys),
           index_(slot.tracks, keys.index(slot.key)),
-          keyed_(keyRoundCampers(keys, slot.key)) {}
+          keyed_(keyRoundCampers(keys, slot.key)) {
+        if (requests) keepRequests(keyed_, *requests, campers, slot.key);
+    }
 
     void run() {
         // Fill: tracks below their minimum take campers who rank them lower down.
@@ -120,6 +123,8 @@ private:
     void separationPass() {
         for (int offset = 0; offset < kChoiceOffsets; ++offset) {
             for (int c = 1; c <= slot_.campers; ++c) {
+                // A destination a request takes away is none, even for "blank".
+                if (keyed(c).destinations[offset] == TrackIndex::kUnknown) continue;
                 // Exactly the lower-case word: "blank" stands for no choice
                 // and is walked down the list whatever the destination holds.
                 if (keyed(c).heldIsBlank || maySeparate(c, offset)) move(c, offset);
@@ -153,7 +158,7 @@ void sortTrackA(CampTables& tables) {
     std::unique_ptr<CampKeys> built;
     Round({tables.trackAs.get(), tables.numberOfCampers, tables.numberOfTrackA, kSlotA,
            &camper::bumpTrackA, kHighestHappyNumber, true},
-          tables.campers.get(), keysOf(tables, built))
+          tables.campers.get(), keysOf(tables, built), tables.requests.get())
         .run();
 }
 
@@ -161,6 +166,6 @@ void sortTrackB(CampTables& tables) {
     std::unique_ptr<CampKeys> built;
     Round({tables.trackBs.get(), tables.numberOfCampers, tables.numberOfTrackB, kSlotB,
            &camper::bumpTrackB, kHighestHappyNumber - 1, false},
-          tables.campers.get(), keysOf(tables, built))
+          tables.campers.get(), keysOf(tables, built), tables.requests.get())
         .run();
 }

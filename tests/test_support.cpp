@@ -70,6 +70,13 @@ std::vector<std::string> filesIn(const std::string& folder) {
     return names;
 }
 
+std::string namingDestination(std::string report, const std::string& output) {
+    const std::string placeholder = "  (OUTPUT)\n";
+    const std::size_t at = report.find(placeholder);
+    if (at != std::string::npos) report.replace(at, placeholder.size(), "  (" + output + ")\n");
+    return report;
+}
+
 std::string fixturePath(const std::string& relative) {
     return std::string(MULVO_TESTS_DIR) + "/" + relative;
 }
@@ -103,6 +110,7 @@ CompanionRun runCompanion(const std::vector<std::string>& args,
 void RunStateTest::resetRunState() {
     tables = CampTables();
     state.trackAfile = state.trackBfile = state.participantFile = GridSource();
+    state.requestsFile = GridSource();
     state.outputFile.clear();
     state.terminalOutput.clear();
     takeReport();

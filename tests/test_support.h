@@ -26,6 +26,9 @@ private:
 };
 
 std::string readFile(const std::string& path);
+// A golden report names the destination it was given as "  (OUTPUT)";
+// this puts the real one in its place.
+std::string namingDestination(std::string report, const std::string& output);
 std::string fixturePath(const std::string& relative);  // below tests/
 
 // Destinations no writer can use, even as root, each with what it is. One

@@ -143,8 +143,8 @@ TEST_F(StartupTest, LabelsTheGroupsAndButtonsAndGivesTheirToolTips) {
         if (auto* box = wxDynamicCast(child, wxStaticBox)) groups.push_back(box->GetLabel());
     }
     EXPECT_EQ(groups, (std::vector<wxString>{"Grid Selection", "Track A", "Track B",
-                                             "Participants", "Grid Analysis",
-                                             "Sorted Output Grid Destination"}));
+                                             "Participants", "Requests (optional)",
+                                             "Grid Analysis", "Sorted Output Grid Destination"}));
 
     struct Case {
         int id;
@@ -160,6 +160,7 @@ TEST_F(StartupTest, LabelsTheGroupsAndButtonsAndGivesTheirToolTips) {
         {ID_BESTASSIGNMENT, "Find the best assignment",
          "Sort by the best possible assignment: the fewest campers without a track, missing "
          "below a minimum or above a maximum, then the lowest total Happy Number"},
+        {ID_CLEARREQUESTS, "Clear", "Check and sort without a requests grid"},
     };
     for (const Case& c : cases) {
         wxWindow* button = control(c.id);

@@ -16,12 +16,8 @@ std::vector<std::string> sampleCampArgs(const std::string& output) {
             "--participants", examples + "/participants.csv", "--output", output};
 }
 
-// The expected report, which names the destination it was given as OUTPUT.
 std::string expectedReport(const std::string& output) {
-    std::string report = readFile(fixturePath("cli/sample_camp/expected_stdout.txt"));
-    const std::string placeholder = "  (OUTPUT)\n";
-    report.replace(report.find(placeholder), placeholder.size(), "  (" + output + ")\n");
-    return report;
+    return namingDestination(readFile(fixturePath("cli/sample_camp/expected_stdout.txt")), output);
 }
 
 // The last cell of every row after the header.

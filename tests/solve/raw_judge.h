@@ -75,18 +75,36 @@ inline std::vector<Candidate> candidatesOf(const camper& c, const track* tracks,
     return candidates;
 }
 
+// Every camper's candidates in each slot; a slot it must fill offers no
+// "no track".
+struct SlotCandidates {
+    std::vector<std::vector<Candidate>> a, b;
+    std::vector<bool> mustFillA, mustFillB;
+};
+
+inline SlotCandidates choiceCandidates(const CampTables& tables) {
+    SlotCandidates all;
+    for (int i = 1; i <= tables.numberOfCampers; ++i) {
+        const camper& c = tables.campers[i];
+        all.a.push_back(candidatesOf(c, tables.trackAs.get(), tables.numberOfTrackA));
+        all.b.push_back(candidatesOf(c, tables.trackBs.get(), tables.numberOfTrackB));
+    }
+    all.mustFillA.assign(all.a.size(), false);
+    all.mustFillB.assign(all.b.size(), false);
+    return all;
+}
+
 class Exhaustive {
 public:
-    explicit Exhaustive(const CampTables& tables)
+    explicit Exhaustive(const CampTables& tables) : Exhaustive(tables, choiceCandidates(tables)) {}
+    Exhaustive(const CampTables& tables, SlotCandidates candidates)
         : tables_(tables),
+          optionsA_(std::move(candidates.a)),
+          optionsB_(std::move(candidates.b)),
+          mustFillA_(std::move(candidates.mustFillA)),
+          mustFillB_(std::move(candidates.mustFillB)),
           countA_(tables.numberOfTrackA + 1, 0),
-          countB_(tables.numberOfTrackB + 1, 0) {
-        for (int i = 1; i <= tables.numberOfCampers; ++i) {
-            const camper& c = tables.campers[i];
-            optionsA_.push_back(candidatesOf(c, tables.trackAs.get(), tables.numberOfTrackA));
-            optionsB_.push_back(candidatesOf(c, tables.trackBs.get(), tables.numberOfTrackB));
-        }
-    }
+          countB_(tables.numberOfTrackB + 1, 0) {}
     RawScore best() {
         visit(0, RawScore{});
         return best_;
@@ -103,8 +121,8 @@ private:
         }
         const auto& inA = optionsA_[camper];
         const auto& inB = optionsB_[camper];
-        for (int a = -1; a < static_cast<int>(inA.size()); ++a) {
-            for (int b = -1; b < static_cast<int>(inB.size()); ++b) {
+        for (int a = mustFillA_[camper] ? 0 : -1; a < static_cast<int>(inA.size()); ++a) {
+            for (int b = mustFillB_[camper] ? 0 : -1; b < static_cast<int>(inB.size()); ++b) {
                 if (a >= 0 && b >= 0 && caseInsCompare(inA[a].name, inB[b].name)) continue;
                 RawScore next = sofar;
                 place(a >= 0 ? &inA[a] : nullptr, countA_, 1, next);
@@ -126,6 +144,7 @@ private:
 
     const CampTables& tables_;
     std::vector<std::vector<Candidate>> optionsA_, optionsB_;
+    std::vector<bool> mustFillA_, mustFillB_;
     std::vector<long long> countA_, countB_;
     RawScore best_;
     bool found_ = false;

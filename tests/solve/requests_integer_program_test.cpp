@@ -1,0 +1,159 @@
+// The best assignment with requests against an integer program of its
+// own, written here from the grids' names and the requests' plain names
+// and solved by CBC, on camps too big to try every assignment.
+#include <CbcModel.hpp>
+#include <CoinModel.hpp>
+#include <OsiClpSolverInterface.hpp>
+
+#include <cmath>
+#include <random>
+
+#include "camp_generator.h"
+#include "camp_tables.h"
+#include "request_judge.h"
+#include "solve/best_assignment.h"
+#include "test_support.h"
+
+namespace {
+
+// One yes-or-no column per camper, slot and track entry name the camper
+// may hold there, costing its rank; a slot left empty, a camper missing
+// below a minimum and one above a maximum each cost the weight.
+class IndependentProgram {
+public:
+    IndependentProgram(const CampTables& tables, const RawRequests& requests)
+        : weight_(8.0 * tables.numberOfCampers + 1) {
+        for (int i = 1; i <= tables.numberOfCampers; ++i) {
+            const camper& c = tables.campers[i];
+            std::vector<std::pair<std::string, int>> inA = addSlot(tables, requests, c, i, true);
+            std::vector<std::pair<std::string, int>> inB = addSlot(tables, requests, c, i, false);
+            // Never one name in both slots.
+            for (const auto& [nameA, columnA] : inA) {
+                for (const auto& [nameB, columnB] : inB) {
+                    if (caseInsCompare(nameA, nameB)) addRow({columnA, columnB}, -COIN_DBL_MAX, 1);
+                }
+            }
+        }
+        addBounds(tables.trackAs.get(), tables.numberOfTrackA, holdersA_);
+        addBounds(tables.trackBs.get(), tables.numberOfTrackB, holdersB_);
+    }
+
+    // The fewest unmet, then the least total rank.
+    RawScore solve() {
+        OsiClpSolverInterface solver;
+        solver.loadFromCoinModel(model_);
+        solver.messageHandler()->setLogLevel(0);
+        CbcModel cbc(solver);
+        cbc.setLogLevel(0);
+        cbc.branchAndBound();
+        EXPECT_TRUE(cbc.isProvenOptimal());
+        const long long total = std::llround(cbc.getObjValue() + constant_);
+        const long long weight = std::llround(weight_);
+        return {total / weight, total % weight};
+    }
+
+private:
+    int addColumn(double cost) {
+        const int column = model_.numberColumns();
+        model_.setColumnBounds(column, 0, 1);
+        model_.setColumnObjective(column, cost);
+        model_.setInteger(column);
+        return column;
+    }
+
+    void addRow(const std::vector<int>& columns, double low, double high,
+                const std::vector<double>& factors = {}) {
+        std::vector<double> ones(columns.size(), 1);
+        model_.addRow(static_cast<int>(columns.size()), columns.data(),
+                      factors.empty() ? ones.data() : factors.data(), low, high);
+    }
+
+    // The camper's columns in one slot, by name; an empty slot costs the
+    // weight, which filling it saves.
+    std::vector<std::pair<std::string, int>> addSlot(const CampTables& tables,
+                                                     const RawRequests& requests,
+                                                     const camper& c, int entry, bool slotA) {
+        const track* tracks = slotA ? tables.trackAs.get() : tables.trackBs.get();
+        const int entries = slotA ? tables.numberOfTrackA : tables.numberOfTrackB;
+        std::vector<std::vector<int>>& holders = slotA ? holdersA_ : holdersB_;
+        holders.resize(static_cast<std::size_t>(entries) + 1);
+        std::vector<std::pair<std::string, int>> columns;
+        for (const auto& candidate : request_judge_detail::slotCandidates(requests, c, entry, slotA,
+                                                                          tracks, entries)) {
+            const int column = addColumn(candidate.rank - weight_);
+            for (int t : candidate.entries) holders[static_cast<std::size_t>(t)].push_back(column);
+            columns.emplace_back(candidate.name, column);
+        }
+        constant_ += weight_;
+        std::vector<int> all;
+        for (const auto& named : columns) all.push_back(named.second);
+        if (!all.empty()) {
+            const bool pinned = rawPinOf(requests, entry, slotA) != nullptr;
+            addRow(all, pinned ? 1 : -COIN_DBL_MAX, 1);
+        }
+        return columns;
+    }
+
+    void addBounds(const track* tracks, int entries, const std::vector<std::vector<int>>& holders) {
+        for (int t = 1; t <= entries; ++t) {
+            std::vector<int> count =
+                static_cast<std::size_t>(t) < holders.size() ? holders[t] : std::vector<int>();
+            std::vector<int> withShort = count, withExcess = count;
+            std::vector<double> factors(count.size(), 1);
+            withShort.push_back(addColumnUnbounded());
+            withExcess.push_back(addColumnUnbounded());
+            std::vector<double> shortFactors = factors, excessFactors = factors;
+            shortFactors.push_back(1);
+            excessFactors.push_back(-1);
+            addRow(withShort, tracks[t].min(), COIN_DBL_MAX, shortFactors);
+            addRow(withExcess, -COIN_DBL_MAX, tracks[t].max(), excessFactors);
+        }
+    }
+
+    int addColumnUnbounded() {
+        const int column = model_.numberColumns();
+        model_.setColumnBounds(column, 0, COIN_DBL_MAX);
+        model_.setColumnObjective(column, weight_);
+        model_.setInteger(column);
+        return column;
+    }
+
+    double weight_;
+    double constant_ = 0;
+    CoinModel model_;
+    std::vector<std::vector<int>> holdersA_, holdersB_;
+};
+
+class RequestsIntegerProgram : public RunStateTest {};
+
+TEST_F(RequestsIntegerProgram, TheBestTotalIsTheIndependentPrograms) {
+    std::mt19937 random(20261224);
+    int camps = 0;
+    for (int campers : {60, 150}) {
+        for (int slack : {0, 2}) {
+            for (unsigned seed = 1; seed <= 3; ++seed) {
+                SCOPED_TRACE(::testing::Message()
+                             << campers << " campers, slack " << slack << ", seed " << seed);
+                buildCamp(tables, generatedCamp({campers, 10, 4, slack, seed}));
+                for (int c = 1; c <= campers; ++c) {
+                    setCamperCells(tables, c, c % 2 ? "F" : "M", std::to_string(6 + c % 7));
+                }
+                RawRequests requests = randomRequests(tables, random, 6, 3);
+                if (loadRequests(tables, requests, window) > 0) {
+                    takeReport();
+                    continue;
+                }
+                takeReport();
+                ++camps;
+                const RawScore independent = IndependentProgram(tables, requests).solve();
+                findBestAssignment(tables, SortMethod::BestTotal, window);
+                takeReport();
+                EXPECT_EQ(requestFaults(tables, requests), "");
+                EXPECT_EQ(rawScore(tables), independent);
+            }
+        }
+    }
+    EXPECT_GE(camps, 8);
+}
+
+}  // namespace
