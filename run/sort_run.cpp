@@ -67,6 +67,7 @@ SortOutcome sortAndWrite(CampTables& tables, RunState& state, const FlushFn& flu
         sortRounds(tables, window, flush);
         break;
     case SortMethod::BestTotal:
+    case SortMethod::Fairest:
         bestAssignment(tables, state.method, window, flush, state.stopSearch);
         break;
     }

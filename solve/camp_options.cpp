@@ -19,8 +19,22 @@ void groupTracks(const track* tracks, const TrackIndex& index, std::vector<Track
     }
 }
 
+// The fairest counts the places of each choice from the 5th to the 2nd in
+// a stage of its own, the 5th first; a first choice costs nothing.
+constexpr int kFairestStages = camper::kChoices - 1;
+static_assert(kFairestStages <= kMaxStages, "a stage per choice past the first");
+
+struct StagePrice {
+    std::int8_t stage;
+    std::int16_t cost;
+};
+
 // The best total counts every place by its rank, as the Happy Number does.
-std::int16_t costOfRank(SortMethod, int rank) { return static_cast<std::int16_t>(rank); }
+StagePrice costOfRank(SortMethod method, int rank) {
+    if (method != SortMethod::Fairest) return {0, static_cast<std::int16_t>(rank)};
+    if (rank == 0) return {0, 0};
+    return {static_cast<std::int8_t>(kFairestStages - rank), 1};
+}
 
 // A choice's Track A key tells names apart: equal keys meet under
 // caseInsCompare.
@@ -40,8 +54,9 @@ std::vector<NameOption> nameOptionsOf(const CampKeys& keys, int entry, SortMetho
         int groupA = keys.isTrackName(kSlotA, keyA) ? keyA : -1;
         int groupB = keys.isTrackName(kSlotB, keyB) ? keyB : -1;
         if (groupA >= 0 || groupB >= 0) {
-            options.push_back(
-                {static_cast<std::int16_t>(rank), costOfRank(method, rank), groupA, groupB});
+            StagePrice staged = costOfRank(method, rank);
+            options.push_back({static_cast<std::int8_t>(rank), staged.stage, staged.cost, groupA,
+                               groupB});
         }
     }
     return options;
@@ -59,6 +74,10 @@ long long TrackGroup::unmetAt(long long count) const {
 
 CampOptions extractCampOptions(const CampTables& tables, SortMethod method) {
     CampOptions camp;
+    if (method == SortMethod::Fairest) {
+        camp.stages = kFairestStages;
+        camp.costCeiling = 1;
+    }
     const track* trackAs = tables.trackAs.get();
     std::unique_ptr<CampKeys> built;
     const CampKeys& keys = keysOf(tables, built);

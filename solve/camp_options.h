@@ -25,15 +25,25 @@ struct TrackGroup {
     long long unmetAt(long long count) const;
 };
 
+// An optimal method weighs its assignments stage by stage: a later stage
+// only tells apart assignments that every earlier one ties. The best total
+// has one stage; the fairest has one per choice from the 5th to the 2nd, so
+// that no count's weight need be as large as every later count together.
+inline constexpr int kMaxStages = 4;
+
 // One track name a camper chose, as a candidate for either slot; the
 // camper's own spelling is its choice at position rank + 1.
-// A million campers hold several million options, so the two small figures
-// share one word.
+// A million campers hold several million options, so the three small
+// figures share one word.
 struct NameOption {
-    std::int16_t rank;     // its first position: 0 for choice 1 up to 4
-    std::int16_t cost;     // what holding it costs, the only figure the solvers read
-    int groupA;            // the Track A group of that name, or -1
-    int groupB;            // the Track B group of that name, or -1
+    std::int8_t rank;   // its first position: 0 for choice 1 up to 4
+    std::int8_t stage;  // the one stage whose count holding it adds to
+    std::int16_t cost;  // what it adds there
+    int groupA;         // the Track A group of that name, or -1
+    int groupB;         // the Track B group of that name, or -1
+
+    // What holding it costs in a stage, the only figure the solvers read.
+    long long costIn(int s) const { return s == stage ? cost : 0; }
 };
 
 // What the best-assignment method needs from the tables, and nothing else.
@@ -45,9 +55,12 @@ struct CampOptions {
     // For each camper (index 0 holds camper 1), its distinct chosen names
     // that an open track of either slot bears, best rank first.
     std::vector<std::vector<NameOption>> campers;
-    // No option costs more than this, whatever the camp: the weight of an
-    // unmet requirement is worked out from it, so it must not follow the
-    // options a camp happens to have.
+    // How many stages the method weighs (see kMaxStages).
+    int stages = 1;
+    // No option costs more than this in the first stage, whatever the camp:
+    // the weight of an unmet requirement, which only the first stage
+    // counts, is worked out from it, so it must not follow the options a
+    // camp happens to have.
     long long costCeiling = camper::kChoices - 1;
 
     int camperCount() const { return static_cast<int>(campers.size()); }
@@ -55,7 +68,8 @@ struct CampOptions {
 
 // Reads the camper table and both open track tables. Names meet under
 // caseInsCompare; "blank" in any letter case is no option. Each option's
-// cost is worked out here, from the method, and nowhere else.
+// stage and cost, and the stages and the cost ceiling of the camp, are
+// worked out here, from the method, and nowhere else.
 CampOptions extractCampOptions(const CampTables& tables,
                                SortMethod method = SortMethod::BestTotal);
 

@@ -62,7 +62,7 @@ long long bestOrientation(const CampOptions& camp, const std::vector<NamePair>& 
             a.trackB.push_back(flip ? pairs[i].first : pairs[i].second);
         }
         if (!isAllowed(camp, a)) continue;
-        long long score = weighted(camp, scoreOf(camp, a));
+        long long score = weighted(camp, scoreOf(camp, a))[0];
         if (best < 0 || score < best) best = score;
     }
     return best;
@@ -129,18 +129,19 @@ TEST_F(BestAssignmentProperty, MatchesExhaustiveSearchOnTinyCamps) {
         // The pair flow's bound never promises more than exists, and the
         // orientation gives its pairs their best slots.
         PairFlow pairFlow = solvePairFlow(options);
-        EXPECT_LE(pairFlow.bound, weightedScore(best, tables.numberOfCampers));
+        EXPECT_LE(pairFlow.bound[0], weightedScore(best, tables.numberOfCampers));
         // Settling campers first (what big camps do) reaches the same optimum.
         EXPECT_EQ(solvePairFlowSettlingFirst(options).bound, pairFlow.bound);
         Assignment oriented = orientPairs(options, pairFlow.pairs);
         EXPECT_TRUE(isAllowed(options, oriented));
-        EXPECT_EQ(weighted(options, scoreOf(options, oriented)),
+        EXPECT_EQ(weighted(options, scoreOf(options, oriented))[0],
                   bestOrientation(options, pairFlow.pairs));
         // The exact program alone, from nothing, finds the best too.
         Assignment nobodyPlaced{std::vector<int>(tables.numberOfCampers, kNoTrack),
                                 std::vector<int>(tables.numberOfCampers, kNoTrack)};
         for (ExactMethod method : {ExactMethod::ForSmallCamps, ExactMethod::ForLargeCamps}) {
-            ExactResult exact = solveExactly(options, nobodyPlaced, 0, SolveControl(), method);
+            ExactResult exact =
+                solveExactly(options, nobodyPlaced, StagedCost{}, SolveControl(), method);
             EXPECT_TRUE(exact.provenOptimal);
             Score exactScore = scoreOf(options, exact.assignment);
             EXPECT_EQ((RawScore{exactScore.unmet, exactScore.happy}), best);
@@ -195,11 +196,11 @@ TEST_F(BestAssignmentProperty, DemandingProgramMatchesExhaustiveSearchWhereOnlyC
         (forced == 0 ? meetEverything : forcedOnly) += 1;
 
         // From the first such assignment found, and no bound.
-        ExactResult exact = solveExactly(options, firstAssignmentMeetingTheRest(options), 0,
-                                         SolveControl(), ExactMethod::ForLargeCamps);
+        ExactResult exact = solveExactly(options, firstAssignmentMeetingTheRest(options),
+                                         StagedCost{}, SolveControl(), ExactMethod::ForLargeCamps);
 
         EXPECT_TRUE(exact.provenOptimal);
-        EXPECT_EQ(exact.bound, weightedScore(best, tables.numberOfCampers));
+        EXPECT_EQ(exact.bound[0], weightedScore(best, tables.numberOfCampers));
         Score score = scoreOf(options, exact.assignment);
         EXPECT_EQ((RawScore{score.unmet, score.happy}), best);
     }

@@ -62,14 +62,14 @@ TEST_F(ExactProgram, CampsThatMakeCbcWorkEndOnTheOptimumAndProveIt) {
         ASSERT_FALSE(flows.provenOptimal);
         ASSERT_EQ(flows.score.unmet, 0);
         ASSERT_EQ(flows.score.happy, c.flowsHappy);
-        ASSERT_EQ(flows.bound, c.flowsBound);
+        ASSERT_EQ(flows.bound[0], c.flowsBound);
 
         // A looser gap or bound test stops at an assignment a point or more worse.
         for (ExactMethod method : {ExactMethod::ForSmallCamps, ExactMethod::ForLargeCamps}) {
             ExactResult exact =
                 solveExactly(camp, flows.assignment, flows.bound, SolveControl(), method);
             EXPECT_TRUE(exact.provenOptimal);
-            EXPECT_EQ(exact.bound, c.optimum);
+            EXPECT_EQ(exact.bound[0], c.optimum);
             Score score = scoreOf(camp, exact.assignment);
             EXPECT_EQ(score.unmet, 0);
             EXPECT_EQ(score.happy, c.optimum);
@@ -99,8 +99,8 @@ TEST_F(ExactProgram, SpentBudgetKeepsTheBestFoundWithAnHonestBound) {
         Score score = scoreOf(camp, exact.assignment);
         EXPECT_TRUE(isAllowed(camp, exact.assignment));
         EXPECT_LE(score.happy, flows.score.happy);
-        EXPECT_LE(exact.bound, 1814);
-        EXPECT_EQ(exact.provenOptimal, exact.bound >= score.happy);
+        EXPECT_LE(exact.bound[0], 1814);
+        EXPECT_EQ(exact.provenOptimal, exact.bound[0] >= score.happy);
         EXPECT_FALSE(exact.provenOptimal);
     }
 }
@@ -130,7 +130,7 @@ TEST_F(ExactProgram, WithoutSearchNodesOnlyAWholeFirstLpProvesTheOptimum) {
 
         EXPECT_TRUE(isAllowed(camp, exact.assignment));
         EXPECT_EQ(scoreOf(camp, exact.assignment).happy, c.happy);
-        EXPECT_EQ(exact.bound, c.bound);
+        EXPECT_EQ(exact.bound[0], c.bound);
         EXPECT_EQ(exact.provenOptimal, c.proven);
         CampSolution solution{exact.assignment, scoreOf(camp, exact.assignment),
                               exact.provenOptimal, exact.bound, true};

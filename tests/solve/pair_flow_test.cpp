@@ -58,7 +58,7 @@ TEST_F(PairFlowSettlingFirst, ReachesTheWholeNetworksOptimumWithPairsThatCostIt)
                     PairFlow settling = solvePairFlowSettlingFirst(camp);
 
                     EXPECT_EQ(settling.bound, whole.bound);
-                    EXPECT_EQ(pairCost(camp, settling.pairs), settling.bound);
+                    EXPECT_EQ(pairCost(camp, settling.pairs), settling.bound[0]);
                     for (int i = 0; i < camp.camperCount(); ++i) {
                         EXPECT_TRUE(pairFits(camp.campers[i], settling.pairs[i])) << i;
                     }

@@ -34,7 +34,7 @@ TEST(SolutionSummary, SaysWhatWasProvenAndHowFarTheProofGot) {
         CampSolution solution;
         solution.provenOptimal = c.proven;
         solution.score = c.score;
-        solution.bound = c.bound;
+        solution.bound = {c.bound};
         EXPECT_EQ(solutionSummary(camp, solution), std::string("\xE2\x80\xA2 ") + c.line);
     }
 }
