@@ -208,4 +208,48 @@ TEST_F(BestAssignmentProperty, DemandingProgramMatchesExhaustiveSearchWhereOnlyC
     EXPECT_GT(forcedOnly, 10);
 }
 
+std::string expectedFairestSummary(const RawScore& fairest) {
+    return fairest.unmet == 0 ? fairestProvenLine() : fairestFewestUnmetLine(fairest.unmet);
+}
+
+// What the fairest's lexicographic order makes of a score, stage by stage,
+// as the solvers weigh it.
+StagedCost stagedFairest(const RawScore& s, const CampOptions& camp) {
+    return {s.unmet * unmetWeight(camp) + s.places[4], s.places[3], s.places[2], s.places[1]};
+}
+
+TEST_F(BestAssignmentProperty, FairestMatchesExhaustiveSearchOnTinyCamps) {
+    std::mt19937 random(20270127);
+    int provenByFlows = 0, provenByProgram = 0;
+    for (int round = 0; round < 400 && !HasFailure(); ++round) {
+        buildCamp(tables, round % 2 ? randomTinyCamp(random) : randomRoomyTinyCamp(random));
+        SCOPED_TRACE("camp " + std::to_string(round));
+        RawScore fairest = exhaustiveFairest(tables);
+        CampOptions options = extractCampOptions(tables, SortMethod::Fairest);
+
+        // The staged pair flow's bound never promises more than exists, and
+        // settling campers first reaches the same one.
+        PairFlow pairFlow = solvePairFlow(options);
+        EXPECT_LE(pairFlow.bound, stagedFairest(fairest, options));
+        EXPECT_EQ(solvePairFlowSettlingFirst(options).bound, pairFlow.bound);
+        // The staged exact program alone, from nothing, finds the fairest.
+        Assignment nobodyPlaced{std::vector<int>(tables.numberOfCampers, kNoTrack),
+                                std::vector<int>(tables.numberOfCampers, kNoTrack)};
+        for (ExactMethod method : {ExactMethod::ForSmallCamps, ExactMethod::ForLargeCamps}) {
+            ExactResult exact =
+                solveExactly(options, nobodyPlaced, StagedCost{}, SolveControl(), method);
+            EXPECT_TRUE(exact.provenOptimal);
+            EXPECT_EQ(exact.bound, stagedFairest(fairest, options));
+            EXPECT_EQ(weighted(options, scoreOf(options, exact.assignment)), exact.bound);
+        }
+        (solveCamp(options).usedExactProgram ? provenByProgram : provenByFlows) += 1;
+        findBestAssignment(tables, SortMethod::Fairest, window);
+        EXPECT_EQ(assignmentFaults(tables), "");
+        EXPECT_EQ(fairestKey(rawScore(tables)), fairestKey(fairest)) << rawScore(tables);
+        EXPECT_EQ(takeReport(), expectedFairestSummary(fairest));
+    }
+    EXPECT_GT(provenByFlows, 0);
+    EXPECT_GT(provenByProgram, 0);
+}
+
 }  // namespace
