@@ -27,6 +27,7 @@ const char* kExitStatuses =
 struct Options {
     std::string trackA, trackB, participants, output;
     bool best = false;
+    bool fairest = false;
 };
 
 // Prints what the report pane would show, flush by flush.
@@ -58,7 +59,9 @@ int run(const Options& options) {
     state.trackBfile = options.trackB;
     state.participantFile = options.participants;
     state.outputFile = options.output;
-    state.method = options.best ? SortMethod::BestTotal : SortMethod::StandardRounds;
+    state.method = options.best      ? SortMethod::BestTotal
+                   : options.fairest ? SortMethod::Fairest
+                                     : SortMethod::StandardRounds;
 
     PaneEcho echo(state);
     FlushFn flush = [&echo](bool replace) { echo.flush(replace); };
@@ -120,6 +123,11 @@ int main(int argc, char** argv) {
                  "sort with the best assignment (fewest unmet minimums, maximums and "
                  "choices, then the least total Happy Number) instead of the sort rounds; "
                  "needs --output");
+    app.add_flag("--fairest", options.fairest,
+                 "sort with the fairest assignment (fewest unmet minimums, maximums and "
+                 "choices, then the fewest 5th choices, then the fewest 4th, 3rd and 2nd "
+                 "choices, in that order) instead of the sort rounds; needs --output, not "
+                 "with --best");
     app.set_version_flag("--version", "mulvo-sort 1.0");
     app.footer(kExitStatuses);
 
@@ -134,11 +142,18 @@ int main(int argc, char** argv) {
         std::cerr << "mulvo-sort: --output needs a file name\n";
         return kUsage;
     }
+    // Two methods cannot both be the one the camp is sorted by.
+    if (options.best && options.fairest) {
+        std::cerr << "mulvo-sort: --best and --fairest cannot be given together\n";
+        return kUsage;
+    }
     // Without a destination there is no sort, so the method would silently
     // go unused.
-    if (options.best && app.count("--output") == 0) {
-        std::cerr << "mulvo-sort: --best needs --output\n";
-        return kUsage;
+    for (const char* method : {"--best", "--fairest"}) {
+        if (app.count(method) > 0 && app.count("--output") == 0) {
+            std::cerr << "mulvo-sort: " << method << " needs --output\n";
+            return kUsage;
+        }
     }
     return run(options);
 }

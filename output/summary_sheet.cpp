@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "output/choices_given_table.h"
+
 namespace {
 
 const int kHighestHappyNumber = 8;
@@ -187,6 +189,7 @@ bool writeSummarySheet(lxw_workbook* workbook, lxw_worksheet* sheet,
     writeFigures(cells, figures);
     writeChoiceTable(cells, formats, placements);
     writeHappyTable(cells, formats, tables);
+    writeChoicesGivenTable(workbook, cells, formats, figures, kSummarySheetName);
     addCharts(workbook, cells, writeTrackTable(cells, formats, tables));
     cells.fitColumnWidths();
     // Tables and charts side by side on one page width; nothing here needs

@@ -133,13 +133,37 @@ std::string reportAverage(const camper* campers, int count, std::ostream& window
     } else {
         window << average << "\n";
     }
-    window << kSectionSeparator;
     return average;
+}
+
+// An optimal method places campers on their own choices only, each slot's
+// points its rank, or leaves the slot "blank".
+ChoicesGiven countChoicesGiven(const camper* campers, const CampKeys& keys) {
+    ChoicesGiven given{};
+    for (int c = 1; c <= keys.camperCount(); ++c) {
+        const CamperKeys& held = keys.camperAt(c);
+        const int points[] = {campers[c].trackAPoints(), campers[c].trackBPoints()};
+        for (int slot : {kSlotA, kSlotB}) {
+            const int rank = points[slot];
+            if (held.heldIsBlank[slot] || rank < 0 || rank >= camper::kChoices) continue;
+            ++given[static_cast<std::size_t>(rank)];
+        }
+    }
+    return given;
+}
+
+void reportChoicesGiven(const ChoicesGiven& given, std::ostream& window) {
+    static const char* const kRanks[] = {"1st", "2nd", "3rd", "4th", "5th"};
+    window << kBullet << "Choices given:";
+    for (std::size_t rank = 0; rank < given.size(); ++rank) {
+        window << (rank == 0 ? " " : ", ") << kRanks[rank] << " " << given[rank];
+    }
+    window << ".\n";
 }
 
 }  // namespace
 
-SortFigures giveUp(const CampTables& tables, std::ostream& window) {
+SortFigures giveUp(const CampTables& tables, std::ostream& window, SortMethod method) {
     // The camp's keys serve the counts and every camper's lines.
     std::unique_ptr<CampKeys> built;
     const CampKeys& keys = keysOf(tables, built);
@@ -150,5 +174,10 @@ SortFigures giveUp(const CampTables& tables, std::ostream& window) {
     figures.finalErrors = reportFinalProblems(tables, keys, outOfBounds, window);
     figures.averageHappyNumber =
         reportAverage(tables.campers.get(), tables.numberOfCampers, window);
+    if (method != SortMethod::StandardRounds) {
+        figures.choicesGiven = countChoicesGiven(tables.campers.get(), keys);
+        reportChoicesGiven(*figures.choicesGiven, window);
+    }
+    window << kSectionSeparator;
     return figures;
 }

@@ -5,10 +5,13 @@
 
 #include "model/camp_tables.h"
 #include "model/sort_figures.h"
+#include "model/sort_method.h"
 
 // Reports the final counts, the remaining problems and the average Happy
-// Number of the assignment reached, and returns the report's figures.
-// Changes nothing.
-SortFigures giveUp(const CampTables& tables, std::ostream& window);
+// Number of the assignment reached (after an optimal method, also the
+// choices given, a line the sort rounds never had), and returns the
+// report's figures. Changes nothing.
+SortFigures giveUp(const CampTables& tables, std::ostream& window,
+                   SortMethod method = SortMethod::StandardRounds);
 
 #endif

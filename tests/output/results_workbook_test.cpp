@@ -4,6 +4,7 @@
 #include <minizip/zip.h>
 #include <printf.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -260,6 +261,52 @@ TEST_F(ResultsWorkbook, SummaryCountsChoicesHappyNumbersAndTracks) {
     EXPECT_EQ(summary.lastRow, 27);
     EXPECT_TRUE(summary.fitToPage);
     EXPECT_EQ(summary.fitToHeight, 0);
+}
+
+// Beside the per-slot choices: after an optimal method, the report's
+// choices given, and after the fairest the best total's beside them.
+TEST_F(ResultsWorkbook, SummaryShowsTheChoicesGivenAfterAnOptimalMethod) {
+    const ChoicesGiven fairest = {812, 640, 112, 3, 0};
+    const ChoicesGiven bestTotal = {830, 610, 120, 4, 3};
+    struct Case {
+        const char* what;
+        SortFigures figures;
+        std::vector<std::vector<std::string>> table;
+    } cases[] = {
+        {"sort rounds", {0, "1"}, std::vector<std::vector<std::string>>(6, {"", "", ""})},
+        {"best total",
+         {0, "1", bestTotal},
+         {{"Choices given", "Best total", ""},
+          {"1st choice", "830", ""},
+          {"2nd choice", "610", ""},
+          {"3rd choice", "120", ""},
+          {"4th choice", "4", ""},
+          {"5th choice", "3", ""}}},
+        {"fairest",
+         {0, "1", fairest, bestTotal},
+         {{"Choices given", "Fairest", "Best total"},
+          {"1st choice", "812", "830"},
+          {"2nd choice", "640", "610"},
+          {"3rd choice", "112", "120"},
+          {"4th choice", "3", "4"},
+          {"5th choice", "0", "3"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Workbook book = write(mixedCamp(), c.figures);
+        const WorkbookSheet& summary = *book.sheet("Summary");
+        for (int r = 0; r < 6; ++r) {
+            std::vector<std::string> row;
+            for (int column = 3; column < 6; ++column) row.push_back(summary.at(3 + r, column));
+            EXPECT_EQ(row, c.table[r]) << r;
+            if (r > 0 && !row[1].empty()) {
+                EXPECT_TRUE(summary.isNumberAt(3 + r, 4));
+            }
+        }
+        const bool charted = std::count(book.chartTitles.begin(), book.chartTitles.end(),
+                                        "Choices given") == 1;
+        EXPECT_EQ(charted, c.figures.choicesGiven.has_value());
+    }
 }
 
 TEST_F(ResultsWorkbook, SummaryRepeatsTheAverageAsTheReportWroteIt) {

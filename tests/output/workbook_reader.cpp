@@ -105,6 +105,33 @@ std::vector<std::string> readSharedStrings(zip_t* archive) {
     return strings;
 }
 
+// The text of each chart part's title runs.
+std::vector<std::string> readChartTitles(zip_t* archive) {
+    std::vector<std::string> titles;
+    const std::string prefix = "xl/charts/chart";
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
+        std::string xml;
+        if (!name || std::string(name).compare(0, prefix.size(), prefix) != 0) continue;
+        if (!readEntry(archive, name, xml)) continue;
+        bool inTitle = false, inText = false;
+        std::string title;
+        parseXml(xml, {[&](const std::string& element, const Attributes&) {
+                           inTitle = inTitle || element == "title";
+                           inText = inTitle && element == "t";
+                       },
+                       [&](const std::string& element) {
+                           if (element == "t") inText = false;
+                           if (element == "title") inTitle = false;
+                       },
+                       [&](const std::string& chunk) {
+                           if (inText) title += chunk;
+                       }});
+        titles.push_back(title);
+    }
+    return titles;
+}
+
 bool readSheet(zip_t* archive, const std::string& entry, const std::vector<std::string>& shared,
                WorkbookSheet& sheet) {
     std::string xml;
@@ -254,6 +281,7 @@ Workbook readWorkbook(const std::string& path) {
         }
         book.sheets.push_back(sheet);
     }
+    book.chartTitles = readChartTitles(archive.get());
     book.read = true;
     return book;
 }

@@ -39,6 +39,7 @@ struct WorkbookSheet {
 struct Workbook {
     bool read = false;  // false when the file is no readable workbook
     std::vector<WorkbookSheet> sheets;  // in the workbook's order
+    std::vector<std::string> chartTitles;  // of every chart, in the parts' order
 
     const WorkbookSheet* sheet(const std::string& name) const;
     std::vector<std::string> sheetNames() const;

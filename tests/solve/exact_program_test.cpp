@@ -139,6 +139,45 @@ TEST_F(ExactProgram, WithoutSearchNodesOnlyAWholeFirstLpProvesTheOptimum) {
     }
 }
 
+// The fairest's stages share one budget: however far the work got, the
+// assignment is valid, every stage it calls proven is, and the first one
+// it does not is bounded honestly.
+TEST_F(ExactProgram, FairestStagesShareTheBudgetAndProveOnlyWhatTheyReach) {
+    buildCamp(tables, generatedCamp(branchingCamp()));
+    CampOptions camp = extractCampOptions(tables, SortMethod::Fairest);
+    CampSolution flows = solveByFlows(camp);
+    ASSERT_FALSE(flows.provenOptimal);
+    ExactResult whole = solveExactly(camp, flows.assignment, flows.bound);
+    ASSERT_TRUE(whole.provenOptimal);
+    EXPECT_EQ(weighted(camp, scoreOf(camp, whole.assignment)), whole.bound);
+    // The flows prove the first stage; 10,000 iterations prove them all.
+    const struct {
+        long long iterations;
+        std::size_t provenStages;
+    } budgets[] = {{0, 1}, {3000, 2}, {7000, 3}};
+    for (const auto& budget : budgets) {
+        SCOPED_TRACE(budget.iterations);
+        SolveControl control;
+        control.budget.simplexIterations = budget.iterations;
+
+        ExactResult exact = solveExactly(camp, flows.assignment, flows.bound, control);
+
+        EXPECT_TRUE(isAllowed(camp, exact.assignment));
+        const StagedCost score = weighted(camp, scoreOf(camp, exact.assignment));
+        EXPECT_LE(score, weighted(camp, flows.score));
+        EXPECT_FALSE(exact.provenOptimal);
+        std::size_t stage = 0;
+        while (stage < score.size() && score[stage] == exact.bound[stage]) {
+            EXPECT_EQ(score[stage], whole.bound[stage]) << "stage " << stage;
+            ++stage;
+        }
+        EXPECT_EQ(stage, budget.provenStages);
+        ASSERT_LT(stage, score.size());
+        EXPECT_LT(exact.bound[stage], score[stage]);
+        EXPECT_LE(exact.bound[stage], whole.bound[stage]);
+    }
+}
+
 TEST_F(ExactProgram, StopRequestedBeforeTheSolveKeepsThePairFlowsAssignmentUnproven) {
     CampOptions camp = build(branchingCamp());
     std::atomic<bool> stop{true};

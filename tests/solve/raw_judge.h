@@ -20,7 +20,8 @@ struct RawScore {
     long long unmet = 0;
     long long happy = 0;
     // Places held at each rank, 0 for a first choice, over both slots.
-    std::array<long long, 5> places{};
+    using Places = std::array<long long, 5>;
+    Places places{};
     bool operator==(const RawScore& o) const { return unmet == o.unmet && happy == o.happy; }
     bool operator<(const RawScore& o) const {
         return unmet != o.unmet ? unmet < o.unmet : happy < o.happy;

@@ -15,9 +15,9 @@ const std::string kFinalErrorsTail =
 
 class FinalSettlement : public RunStateTest {
 protected:
-    std::string settle() {
+    std::string settle(SortMethod method = SortMethod::StandardRounds) {
         tracksUpdate(tables);
-        figures = giveUp(tables, window);
+        figures = giveUp(tables, window, method);
         return takeReport();
     }
 
@@ -115,6 +115,35 @@ TEST_F(FinalSettlement, AverageUsesTheStreamsDefaultFormat) {
         EXPECT_EQ(report.substr(report.size() - tail.size()), tail);
         EXPECT_EQ(figures.averageHappyNumber, c.average);
     }
+}
+
+// An optimal method's campers hold their own choices, or "blank"; the
+// places of each rank over both slots close the section.
+TEST_F(FinalSettlement, OptimalMethodsCountTheChoicesGivenLast) {
+    Camp camp = tracksOnly({{"Art", 0, 9}, {"Bow", 0, 9}}, {{"Art", 0, 9}, {"Cook", 0, 9}});
+    camp.campers = {{"Ann", "Art", "Cook", "P", "Q", "R"},
+                    {"Ben", "Q", "Cook", "P", "R", "Bow"},
+                    {"Cat", "Cook", "P", "Q", "Art", "R"}};
+    camp.adults = 1;
+    buildCamp(tables, camp);
+    tables.campers[1].assignTrackA("Art", 0);
+    tables.campers[1].assignTrackB("Cook", 1);
+    tables.campers[2].assignTrackA("Bow", 4);
+    tables.campers[2].assignTrackB("Cook", 1);
+    tables.campers[3].assignTrackA("blank", 0);
+    tables.campers[3].assignTrackB("Art", 3);
+
+    for (SortMethod method : {SortMethod::BestTotal, SortMethod::Fairest}) {
+        std::string report = settle(method);
+        const std::string tail = "\xE2\x80\xA2 Average Happy Number: 3\n"
+                                 "\xE2\x80\xA2 Choices given: 1st 1, 2nd 2, 3rd 0, 4th 1, 5th 1.\n" +
+                                 kSeparator;
+        ASSERT_GE(report.size(), tail.size());
+        EXPECT_EQ(report.substr(report.size() - tail.size()), tail);
+        EXPECT_EQ(figures.choicesGiven, (ChoicesGiven{1, 2, 0, 1, 1}));
+    }
+    EXPECT_EQ(settle().find("Choices given"), std::string::npos);
+    EXPECT_FALSE(figures.choicesGiven);
 }
 
 }  // namespace
