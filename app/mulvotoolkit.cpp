@@ -13,6 +13,7 @@
 #include "app/grid_filters.h"
 #include "app/grid_picker.h"
 #include "app/install_paths.h"
+#include "app/optimal_method_choice.h"
 #include "app/welcome_text.h"
 
 wxIMPLEMENT_CLASS(MULVOToolkit, wxFrame);
@@ -118,7 +119,11 @@ void MULVOToolkit::CreateControls() {
                        "a track, missing below a minimum or above a maximum, then the "
                        "lowest total Happy Number"));
     best->Enable(false);
-    analysis->Add(best, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
+    wxBoxSizer* bestRow = new wxBoxSizer(wxHORIZONTAL);
+    analysis->Add(bestRow, 0, wxALIGN_CENTER_HORIZONTAL);
+    bestRow->Add(best, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+    optimalMethod_ = optimalMethodAt(
+        addOptimalMethodChoice(this, ID_OPTIMALMETHOD, bestRow)->GetSelection());
 
     addButton(this, analysis, ID_SORTDATA, _("Sort and Write to Output Grid Destination"),
               _("This will actually sort campers and output a file "));

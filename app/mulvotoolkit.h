@@ -22,6 +22,7 @@ enum {
     ID_TRACKBFILEBUTTON = 10008,
     ID_PARTICIPANTFILEBUTTON = 10009,
     ID_BESTASSIGNMENT = 10010,
+    ID_OPTIMALMETHOD = 10011,
 };
 
 // A fixed layout: the window can be neither resized nor maximised.
@@ -61,6 +62,8 @@ public:
     void OnSortdataUpdate(wxUpdateUIEvent& event);
     void OnBestassignmentClick(wxCommandEvent& event);
     void OnBestassignmentUpdate(wxUpdateUIEvent& event);
+    void OnOptimalmethodSelected(wxCommandEvent& event);
+    void OnOptimalmethodUpdate(wxUpdateUIEvent& event);
 
     wxBitmap GetBitmapResource(const wxString& name);
     wxIcon GetIconResource(const wxString& name);
@@ -82,6 +85,9 @@ private:
     void showReport();
 
     RunState state_;
+    // The optimal method the best-assignment box stands for, as picked
+    // beside it; the run state has it while the box is ticked.
+    SortMethod optimalMethod_ = SortMethod::BestTotal;
     // True while a run works on its thread: the run state is the run's, so
     // the enabling rules leave the controls as they are.
     bool busy_ = false;

@@ -7,12 +7,14 @@
 
 #include "app/bell.h"
 #include "app/grid_filters.h"
+#include "app/optimal_method_choice.h"
 #include "app/problem_box.h"
 #include "app/search_progress_dialog.h"
 #include "app/worker_run.h"
 
 // The best-assignment box joined the window last and is bound last, after
-// the nine entries of the pickers and buttons.
+// the nine entries of the pickers and buttons; the optimal method's choice
+// beside it after it.
 wxBEGIN_EVENT_TABLE(MULVOToolkit, wxFrame)
     EVT_FILEPICKER_CHANGED(ID_TRACKAFILEBUTTON, MULVOToolkit::OnTrackafilebuttonFilePickerChanged)
     EVT_FILEPICKER_CHANGED(ID_TRACKBFILEBUTTON, MULVOToolkit::OnTrackbfilebuttonFilePickerChanged)
@@ -26,6 +28,8 @@ wxBEGIN_EVENT_TABLE(MULVOToolkit, wxFrame)
     EVT_UPDATE_UI(ID_SORTDATA, MULVOToolkit::OnSortdataUpdate)
     EVT_CHECKBOX(ID_BESTASSIGNMENT, MULVOToolkit::OnBestassignmentClick)
     EVT_UPDATE_UI(ID_BESTASSIGNMENT, MULVOToolkit::OnBestassignmentUpdate)
+    EVT_CHOICE(ID_OPTIMALMETHOD, MULVOToolkit::OnOptimalmethodSelected)
+    EVT_UPDATE_UI(ID_OPTIMALMETHOD, MULVOToolkit::OnOptimalmethodUpdate)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -97,7 +101,25 @@ void MULVOToolkit::OnBestassignmentUpdate(wxUpdateUIEvent& event) {
 }
 
 void MULVOToolkit::OnBestassignmentClick(wxCommandEvent& event) {
-    state_.method = event.IsChecked() ? SortMethod::BestTotal : SortMethod::StandardRounds;
+    state_.method = event.IsChecked() ? optimalMethod_ : SortMethod::StandardRounds;
+}
+
+// Offered while the box is, and ticked: the choice says which optimal
+// method the box stands for, and shows the run state's while it has one.
+void MULVOToolkit::OnOptimalmethodUpdate(wxUpdateUIEvent& event) {
+    if (busy_) return;
+    event.Enable(inputGridsChosen(state_) && state_.checkSuccess() && state_.useBestAssignment());
+    if (state_.useBestAssignment()) optimalMethod_ = state_.method;
+    wxChoice* choice = wxDynamicCast(FindWindow(ID_OPTIMALMETHOD), wxChoice);
+    if (choice && choice->GetSelection() != selectionOf(optimalMethod_)) {
+        choice->SetSelection(selectionOf(optimalMethod_));
+    }
+}
+
+void MULVOToolkit::OnOptimalmethodSelected(wxCommandEvent& event) {
+    optimalMethod_ = optimalMethodAt(event.GetSelection());
+    rememberOptimalMethod(optimalMethod_);
+    if (state_.useBestAssignment()) state_.method = optimalMethod_;
 }
 
 void MULVOToolkit::OnCheckdataClick(wxCommandEvent&) {
