@@ -109,10 +109,12 @@ class Program:
         return " ".join("+ " + c for c, r in self.ranks.items() if r == rank) or "0"
 
     def write(self, path, objective, fixed):
+        # cbc reads lines of a limited length: a term or two on each.
+        wrap = lambda text: re.sub(r" ([+-]) ", r"\n \1 ", text)
         with open(path, "w") as lp:
-            lp.write("Minimize\n obj: %s\nSubject To\n" % objective)
+            lp.write("Minimize\n obj: %s\nSubject To\n" % wrap(objective))
             for n, row in enumerate(self.rows + fixed):
-                lp.write(" r%d: %s\n" % (n, row))
+                lp.write(" r%d: %s\n" % (n, wrap(row)))
             lp.write("Bounds\n")
             for slack in self.slacks:
                 lp.write(" %s >= 0\n" % slack)

@@ -146,12 +146,13 @@ bool searchRanAsMeant(CbcModel& model) {
     }
 }
 
+// How far off CLP's objective may be read, as provenBound allows for it.
+double objectiveSlack(const Program& p) { return 1e-6 + 1e-12 * std::fabs(p.constant); }
+
 // The proven lower bound: the best of the one known before, the first LP's
 // and CBC's, as whole points. Adding the constant back costs rounding in
 // proportion to it, so the slack before rounding up grows with it; a bound
 // read one point too high would call an assignment optimal that is not.
-double objectiveSlack(const Program& p) { return 1e-6 + 1e-12 * std::fabs(p.constant); }
-
 long long provenBound(const Program& p, double objective, long long bound) {
     double proved = objective + p.constant;
     return std::max(bound, static_cast<long long>(std::ceil(proved - objectiveSlack(p))));
@@ -267,7 +268,6 @@ StageResult solveStage(const CampOptions& camp, const Assignment& seed, const St
             cbcBound = std::max(cbcBound, best - p.constant);
         bound = provenBound(p, cbcBound, bound);
     }
-
     settle(bound, best, result);
     return result;
 }

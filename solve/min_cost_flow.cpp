@@ -6,7 +6,6 @@
 #include <lemon/network_simplex.h>
 #include <lemon/static_graph.h>
 
-
 namespace {
 
 using Graph = lemon::StaticDigraph;

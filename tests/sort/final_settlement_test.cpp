@@ -135,9 +135,10 @@ TEST_F(FinalSettlement, OptimalMethodsCountTheChoicesGivenLast) {
 
     for (SortMethod method : {SortMethod::BestTotal, SortMethod::Fairest}) {
         std::string report = settle(method);
-        const std::string tail = "\xE2\x80\xA2 Average Happy Number: 3\n"
-                                 "\xE2\x80\xA2 Choices given: 1st 1, 2nd 2, 3rd 0, 4th 1, 5th 1.\n" +
-                                 kSeparator;
+        const std::string tail =
+            "\xE2\x80\xA2 Average Happy Number: 3\n"
+            "\xE2\x80\xA2 Choices given: 1st 1, 2nd 2, 3rd 0, 4th 1, 5th 1.\n" +
+            kSeparator;
         ASSERT_GE(report.size(), tail.size());
         EXPECT_EQ(report.substr(report.size() - tail.size()), tail);
         EXPECT_EQ(figures.choicesGiven, (ChoicesGiven{1, 2, 0, 1, 1}));
