@@ -1,9 +1,8 @@
 #include "app/optimal_method_choice.h"
 
 #include <wx/config.h>
-#include <wx/filename.h>
-#include <wx/log.h>
-#include <wx/stdpaths.h>
+
+#include "app/kept_setting.h"
 
 namespace {
 
@@ -43,18 +42,5 @@ SortMethod rememberedOptimalMethod() {
 }
 
 void rememberOptimalMethod(SortMethod method) {
-    wxConfigBase* settings = wxConfigBase::Get();
-    if (!settings) return;
-    // A convenience only, as the grid folder is: a choice that cannot be
-    // kept is no reason for the toolkit's error dialog.
-    wxLogNull quiet;
-    settings->Write(kOptimalMethodKey,
-                    method == SortMethod::Fairest ? kFairestValue : kBestTotalValue);
-    // Kept at once: the program may be ended by the desktop, not closed. A
-    // new account may have no settings folder yet.
-    if (!settings->Flush()) {
-        wxFileName::Mkdir(wxStandardPaths::Get().GetUserConfigDir(), wxS_DIR_DEFAULT,
-                          wxPATH_MKDIR_FULL);
-        settings->Flush();
-    }
+    keepSetting(kOptimalMethodKey, method == SortMethod::Fairest ? kFairestValue : kBestTotalValue);
 }

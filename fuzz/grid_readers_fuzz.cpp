@@ -188,13 +188,14 @@ void requireBlankEndsChangeNothing(const std::vector<std::string>& bytes) {
 // on grids that pass: every run ends as the report says, and a passing
 // camp's output grid is written.
 void runCamp(const std::vector<std::string>& bytes) {
-    for (bool best : {false, true}) {
+    for (SortMethod method :
+         {SortMethod::StandardRounds, SortMethod::BestTotal, SortMethod::Fairest}) {
         RunState state;
         state.participantFile = GridSource::fromBytes(bytes[0]);
         state.trackAfile = GridSource::fromBytes(bytes[1]);
         state.trackBfile = GridSource::fromBytes(bytes[2]);
         state.outputFile = outputFolder() + "/sorted.csv";
-        state.method = best ? SortMethod::BestTotal : SortMethod::StandardRounds;
+        state.method = method;
         FlushFn flush = [&state](bool replace) { flushReport(state, replace); };
         BellFn bell = [] {};
         CheckOutcome checked = checkRun(state, flush, bell);
