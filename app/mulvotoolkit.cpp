@@ -117,7 +117,7 @@ void MULVOToolkit::CreateControls() {
     wxCheckBox* best = new wxCheckBox(this, ID_BESTASSIGNMENT, _("Find the best assignment"));
     best->SetToolTip(_("Sort by the best possible assignment: the fewest campers without "
                        "a track, missing below a minimum or above a maximum, then the "
-                       "happiest in total or the fairest, as chosen beside the box"));
+                       "lowest total Happy Number"));
     best->Enable(false);
     wxBoxSizer* bestRow = new wxBoxSizer(wxHORIZONTAL);
     analysis->Add(bestRow, 0, wxALIGN_CENTER_HORIZONTAL);
