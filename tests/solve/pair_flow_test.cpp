@@ -75,6 +75,9 @@ TEST_P(PairFlowSettlingFirst, ReachesTheWholeNetworksOptimumWithPairsThatCostIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOptimalMethods, PairFlowSettlingFirst,
-                         ::testing::Values(SortMethod::BestTotal, SortMethod::Fairest));
+                         ::testing::Values(SortMethod::BestTotal, SortMethod::Fairest),
+                         [](const ::testing::TestParamInfo<SortMethod>& method) {
+                             return method.param == SortMethod::Fairest ? "Fairest" : "BestTotal";
+                         });
 
 }  // namespace
