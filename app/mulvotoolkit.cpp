@@ -14,6 +14,7 @@
 #include "app/grid_filters.h"
 #include "app/grid_picker.h"
 #include "app/install_paths.h"
+#include "app/optimal_method_choice.h"
 #include "app/welcome_text.h"
 
 wxIMPLEMENT_CLASS(MULVOToolkit, wxFrame);
@@ -163,7 +164,11 @@ void MULVOToolkit::CreateControls() {
                        "a track, missing below a minimum or above a maximum, then the "
                        "lowest total Happy Number"));
     best->Enable(false);
-    analysis->Add(best, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kBorder);
+    wxBoxSizer* bestRow = new wxBoxSizer(wxHORIZONTAL);
+    analysis->Add(bestRow, 0, wxALIGN_CENTER_HORIZONTAL);
+    bestRow->Add(best, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+    optimalMethod_ = optimalMethodAt(
+        addOptimalMethodChoice(this, ID_OPTIMALMETHOD, bestRow)->GetSelection());
 
     // "Open" beside the sort button: what the sort wrote, one click away.
     wxBoxSizer* sortRow = new wxBoxSizer(wxHORIZONTAL);

@@ -31,6 +31,7 @@ enum {
     ID_SAVEREPORT = 10013,
     ID_REQUESTSFILEBUTTON = 10014,
     ID_CLEARREQUESTS = 10015,
+    ID_OPTIMALMETHOD = 10016,
 };
 
 // Resizable and maximisable: a long report reads better in a wide pane.
@@ -85,6 +86,8 @@ public:
     void OnTextctrlContextMenu(wxContextMenuEvent& event);
     void OnCopyreportClick(wxCommandEvent& event);
     void OnSavereportClick(wxCommandEvent& event);
+    void OnOptimalmethodSelected(wxCommandEvent& event);
+    void OnOptimalmethodUpdate(wxUpdateUIEvent& event);
 
     wxBitmap GetBitmapResource(const wxString& name);
     wxIcon GetIconResource(const wxString& name);
@@ -121,6 +124,9 @@ private:
     void saveReport(const wxString& path);
 
     RunState state_;
+    // The optimal method the best-assignment box stands for, as picked
+    // beside it; the run state has it while the box is ticked.
+    SortMethod optimalMethod_ = SortMethod::BestTotal;
     // True while a run works on its thread: the run state is the run's, so
     // the enabling rules leave the controls as they are.
     bool busy_ = false;

@@ -12,7 +12,9 @@
 #include "app/bell.h"
 #include "app/destination_rules.h"
 #include "app/file_system_path.h"
+#include "app/grid_filters.h"
 #include "app/grid_picker.h"
+#include "app/optimal_method_choice.h"
 #include "app/problem_box.h"
 #include "app/replace_question.h"
 #include "app/search_progress_dialog.h"
@@ -20,7 +22,8 @@
 
 // The best-assignment box, the Open button and the pane's menu joined the
 // window later and are bound after the nine entries of the pickers and
-// buttons, and the requests picker after them.
+// buttons, then the requests picker, then the optimal method's choice
+// beside the box.
 wxBEGIN_EVENT_TABLE(MULVOToolkit, wxFrame)
     EVT_FILEPICKER_CHANGED(ID_TRACKAFILEBUTTON, MULVOToolkit::OnTrackafilebuttonFilePickerChanged)
     EVT_FILEPICKER_CHANGED(ID_TRACKBFILEBUTTON, MULVOToolkit::OnTrackbfilebuttonFilePickerChanged)
@@ -43,6 +46,8 @@ wxBEGIN_EVENT_TABLE(MULVOToolkit, wxFrame)
                            MULVOToolkit::OnRequestsfilebuttonFilePickerChanged)
     EVT_BUTTON(ID_CLEARREQUESTS, MULVOToolkit::OnClearrequestsClick)
     EVT_UPDATE_UI(ID_CLEARREQUESTS, MULVOToolkit::OnClearrequestsUpdate)
+    EVT_CHOICE(ID_OPTIMALMETHOD, MULVOToolkit::OnOptimalmethodSelected)
+    EVT_UPDATE_UI(ID_OPTIMALMETHOD, MULVOToolkit::OnOptimalmethodUpdate)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -160,7 +165,25 @@ void MULVOToolkit::OnBestassignmentUpdate(wxUpdateUIEvent& event) {
 }
 
 void MULVOToolkit::OnBestassignmentClick(wxCommandEvent& event) {
-    state_.method = event.IsChecked() ? SortMethod::BestTotal : SortMethod::StandardRounds;
+    state_.method = event.IsChecked() ? optimalMethod_ : SortMethod::StandardRounds;
+}
+
+// Offered while the box is, and ticked: the choice says which optimal
+// method the box stands for, and shows the run state's while it has one.
+void MULVOToolkit::OnOptimalmethodUpdate(wxUpdateUIEvent& event) {
+    if (busy_) return;
+    event.Enable(inputGridsChosen(state_) && state_.checkSuccess() && state_.useBestAssignment());
+    if (state_.useBestAssignment()) optimalMethod_ = state_.method;
+    wxChoice* choice = wxDynamicCast(FindWindow(ID_OPTIMALMETHOD), wxChoice);
+    if (choice && choice->GetSelection() != selectionOf(optimalMethod_)) {
+        choice->SetSelection(selectionOf(optimalMethod_));
+    }
+}
+
+void MULVOToolkit::OnOptimalmethodSelected(wxCommandEvent& event) {
+    optimalMethod_ = optimalMethodAt(event.GetSelection());
+    rememberOptimalMethod(optimalMethod_);
+    if (state_.useBestAssignment()) state_.method = optimalMethod_;
 }
 
 void MULVOToolkit::OnCheckdataClick(wxCommandEvent&) {

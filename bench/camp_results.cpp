@@ -28,6 +28,20 @@ int finalErrorsOfReport(const std::string& report) {
     return std::atoi(report.c_str() + bullet + std::char_traits<char>::length(kBullet));
 }
 
+std::string choicesGivenOfReport(const std::string& report) {
+    static const std::string kLine = "Choices given: ";
+    std::string::size_type at = report.rfind(kLine);
+    if (at == std::string::npos) return "";
+    std::string::size_type fourth = report.find("4th ", at);
+    std::string::size_type fifth = report.find("5th ", at);
+    std::string::size_type end = report.find('.', fifth);
+    if (fourth == std::string::npos || fifth == std::string::npos || end == std::string::npos) {
+        return "";
+    }
+    return report.substr(fourth + 4, report.find(',', fourth) - fourth - 4) + "/" +
+           report.substr(fifth + 4, end - fifth - 4);
+}
+
 namespace {
 
 std::string seconds(double value, bool measured) {
@@ -44,16 +58,25 @@ using Row = std::vector<std::string>;
 Row figuresRow(const CampFigures& camp) {
     const MethodFigures& s = camp.sortRounds;
     const MethodFigures& b = camp.best;
+    const MethodFigures& f = camp.fairest;
+    auto given = [](const MethodFigures& m) {
+        return m.choicesGiven.empty() ? std::string("-") : m.choicesGiven;
+    };
     return {camp.camp,
             seconds(camp.checkOnly.meanCheck(), camp.checkOnly.runs > 0),
             seconds(s.meanSort(), s.runs > 0),
             seconds(s.meanCheck() + s.meanSort(), s.runs > 0),
             seconds(b.meanSort(), b.runs > 0),
             seconds(b.meanCheck() + b.meanSort(), b.runs > 0),
+            seconds(f.meanSort(), f.runs > 0),
+            seconds(f.meanCheck() + f.meanSort(), f.runs > 0),
             seconds(camp.cbc.seconds, camp.cbc.solved),
             number(s.happyTotal) + " / " + number(b.happyTotal) + " / " +
-                (camp.cbc.solved ? number(static_cast<long>(camp.cbc.happy)) : "-"),
-            number(s.finalErrors) + " / " + number(b.finalErrors)};
+                (camp.cbc.solved ? number(static_cast<long>(camp.cbc.happy)) : "-") + " / " +
+                number(f.happyTotal),
+            number(s.finalErrors) + " / " + number(b.finalErrors) + " / " +
+                number(f.finalErrors),
+            given(b) + " / " + given(f)};
 }
 
 void printRow(const Row& row, const std::vector<std::size_t>& widths) {
@@ -69,8 +92,10 @@ void printRow(const Row& row, const std::vector<std::size_t>& widths) {
 
 void printFiguresTable(const std::vector<CampFigures>& camps) {
     std::vector<Row> rows = {{"Camp (participants x tracks per slot)", "check", "sort",
-                              "check+sort", "best", "check+best", "cbc",
-                              "Happy total (sort / best / cbc)", "final errors (sort / best)"}};
+                              "check+sort", "best", "check+best", "fairest", "check+fairest",
+                              "cbc", "Happy total (sort / best / cbc / fairest)",
+                              "final errors (sort / best / fairest)",
+                              "4th/5th choices (best / fairest)"}};
     for (const CampFigures& camp : camps) rows.push_back(figuresRow(camp));
     std::vector<std::size_t> widths(rows[0].size(), 0);
     for (const Row& row : rows)
@@ -78,8 +103,9 @@ void printFiguresTable(const std::vector<CampFigures>& camps) {
 
     std::printf("\nMean seconds per run. check: read and check the grids; sort: the sort run with "
                 "the sort rounds\n(final report and output grid included); best: the sort run "
-                "with the best assignment; cbc: the cbc command\nalone on the exact "
-                "program (--export-lp; - where the flows prove the camp).\n\n");
+                "with the best assignment; fairest: the sort run\nwith the fairest; cbc: the "
+                "cbc command alone on the best assignment's exact program (--export-lp; -\nwhere "
+                "the flows prove the camp).\n\n");
     printRow(rows[0], widths);
     std::string rule = "|";
     for (std::size_t width : widths) rule += std::string(width + 2, '-') + "|";

@@ -14,6 +14,7 @@ struct MethodFigures {
     double sortSeconds = 0;
     long happyTotal = -1;     // -1: not measured
     int finalErrors = -1;
+    std::string choicesGiven;  // the report's line after "Choices given: ", or ""
 
     void add(double check, double sort) {
         ++runs;
@@ -26,7 +27,7 @@ struct MethodFigures {
 
 struct CampFigures {
     std::string camp;  // "10000 x 200"
-    MethodFigures checkOnly, sortRounds, best;
+    MethodFigures checkOnly, sortRounds, best, fairest;
     CbcFigures cbc;  // with --export-lp only
 };
 
@@ -35,6 +36,10 @@ long happyTotalOfGrid(const std::string& path);
 
 // The count of the final settlement's "final errors found" line, or -1.
 int finalErrorsOfReport(const std::string& report);
+
+// The 4th and 5th choices of the final settlement's "Choices given" line
+// (an optimal method's), as "4th/5th", or "".
+std::string choicesGivenOfReport(const std::string& report);
 
 void printFiguresTable(const std::vector<CampFigures>& camps);
 

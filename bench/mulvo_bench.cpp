@@ -1,5 +1,5 @@
-// mulvo_bench: check and sort times of generated camps, for the sort rounds
-// and for the best assignment, with a summary table at the end.
+// mulvo_bench: check and sort times of generated camps, for the sort rounds,
+// the best assignment and the fairest, with a summary table at the end.
 //
 //   mulvo_bench [--export-lp=FOLDER] [Google Benchmark flags, e.g.
 //               --benchmark_filter=10000x200]
@@ -89,13 +89,13 @@ double since(Clock::time_point start) {
 std::string outputPath() { return tempFolder + "/output.csv"; }
 
 // A run state of its own for every run, as the window's and mulvo-sort's.
-void prepareRun(RunState& run, const CampFiles& files, bool best) {
+void prepareRun(RunState& run, const CampFiles& files, SortMethod method) {
     run.trackAfile = files.trackA;
     run.trackBfile = files.trackB;
     run.participantFile = files.participants;
     if (!files.requests.empty()) run.requestsFile = files.requests;
     run.outputFile = outputPath();
-    run.method = best ? SortMethod::BestTotal : SortMethod::StandardRounds;
+    run.method = method;
 }
 
 std::string campName(std::size_t index) {
@@ -134,19 +134,33 @@ void takeOwnFlags(int& argc, char** argv) {
     argc = kept;
 }
 
-enum class Method { CheckOnly, SortRounds, Best };
+enum class Method { CheckOnly, SortRounds, Best, Fairest };
+
+SortMethod sortMethodOf(Method method) {
+    return method == Method::Best      ? SortMethod::BestTotal
+           : method == Method::Fairest ? SortMethod::Fairest
+                                       : SortMethod::StandardRounds;
+}
+
+MethodFigures& figuresOf(CampFigures& camp, Method method) {
+    switch (method) {
+    case Method::CheckOnly: return camp.checkOnly;
+    case Method::SortRounds: return camp.sortRounds;
+    case Method::Best: return camp.best;
+    case Method::Fairest: return camp.fairest;
+    }
+    return camp.checkOnly;
+}
 
 void runCamp(benchmark::State& state, std::size_t campIndex, Method method) {
     const FlushFn noFlush = [](bool) {};
     const BellFn noBell = [] {};
-    MethodFigures& measured = method == Method::CheckOnly ? figures[campIndex].checkOnly
-                              : method == Method::SortRounds ? figures[campIndex].sortRounds
-                                                            : figures[campIndex].best;
+    MethodFigures& measured = figuresOf(figures[campIndex], method);
     measured = MethodFigures();
     std::string lastReport;
     for (auto _ : state) {
         RunState run;
-        prepareRun(run, campFiles[campIndex], method == Method::Best);
+        prepareRun(run, campFiles[campIndex], sortMethodOf(method));
         Clock::time_point start = Clock::now();
         if (checkRun(run, noFlush, noBell) != CheckOutcome::Passed) {
             state.SkipWithError("the generated camp does not pass the check");
@@ -174,6 +188,7 @@ void runCamp(benchmark::State& state, std::size_t campIndex, Method method) {
     }
     if (method != Method::CheckOnly && measured.runs > 0) {
         measured.finalErrors = finalErrorsOfReport(lastReport);
+        measured.choicesGiven = choicesGivenOfReport(lastReport);
         measured.happyTotal = happyTotalOfGrid(outputPath());
         state.counters["happy_total"] = static_cast<double>(measured.happyTotal);
         state.counters["final_errors"] = measured.finalErrors;
@@ -190,7 +205,8 @@ void registerCamp(std::size_t index) {
     // A workbook camp sorts like its CSV twin once read; only its check differs.
     if (!camp.workbooks) {
         runs.insert(runs.end(), {Run{"check+sort/", Method::SortRounds},
-                                 Run{"check+best/", Method::Best}});
+                                 Run{"check+best/", Method::Best},
+                                 Run{"check+fairest/", Method::Fairest}});
     }
     for (Run run : runs) {
         auto* bench = benchmark::RegisterBenchmark(

@@ -29,7 +29,7 @@ bool sortedCamp(const CampFiles& files, CampTables& tables, SortFigures& figures
         tracksUpdate(tables);
     }
     std::ostringstream report;
-    figures = giveUp(tables, report, true);
+    figures = giveUp(tables, report, SortMethod::StandardRounds);
     return true;
 }
 

@@ -35,6 +35,7 @@ const char* kExitStatuses =
 struct Options {
     std::string trackA, trackB, participants, requests, output;
     bool best = false;
+    bool fairest = false;
 };
 
 // Prints what the report pane would show, flush by flush.
@@ -67,7 +68,9 @@ int run(const Options& options) {
     state.participantFile = options.participants;
     if (!options.requests.empty()) state.requestsFile = options.requests;
     state.outputFile = options.output;
-    state.method = options.best ? SortMethod::BestTotal : SortMethod::StandardRounds;
+    state.method = options.best      ? SortMethod::BestTotal
+                   : options.fairest ? SortMethod::Fairest
+                                     : SortMethod::StandardRounds;
 
     PaneEcho echo(state);
     FlushFn flush = [&echo](bool replace) { echo.flush(replace); };
@@ -133,6 +136,11 @@ int main(int argc, char** argv) {
                  "sort with the best assignment (fewest unmet minimums, maximums and "
                  "choices, then the least total Happy Number) instead of the sort rounds; "
                  "needs --output");
+    app.add_flag("--fairest", options.fairest,
+                 "sort with the fairest assignment (fewest unmet minimums, maximums and "
+                 "choices, then the fewest 5th choices, then the fewest 4th, 3rd and 2nd "
+                 "choices, in that order) instead of the sort rounds; needs --output, not "
+                 "with --best");
     app.set_version_flag("--version", "mulvo-sort " MULVO_VERSION);
     app.footer(kExitStatuses);
 
@@ -151,11 +159,18 @@ int main(int argc, char** argv) {
         std::cerr << "mulvo-sort: --requests needs a file name\n";
         return kUsage;
     }
+    // Two methods cannot both be the one the camp is sorted by.
+    if (options.best && options.fairest) {
+        std::cerr << "mulvo-sort: --best and --fairest cannot be given together\n";
+        return kUsage;
+    }
     // Without a destination there is no sort, so the method would silently
     // go unused.
-    if (options.best && app.count("--output") == 0) {
-        std::cerr << "mulvo-sort: --best needs --output\n";
-        return kUsage;
+    for (const char* method : {"--best", "--fairest"}) {
+        if (app.count(method) > 0 && app.count("--output") == 0) {
+            std::cerr << "mulvo-sort: " << method << " needs --output\n";
+            return kUsage;
+        }
     }
     return run(options);
 }

@@ -195,11 +195,12 @@ void requireBlankEndsChangeNothing(const std::vector<std::string>& bytes) {
 // on grids that pass: every run ends as the report says, and a passing
 // camp's output grid is written.
 void runCamp(const std::vector<std::string>& bytes) {
-    for (bool best : {false, true}) {
+    for (SortMethod method :
+         {SortMethod::StandardRounds, SortMethod::BestTotal, SortMethod::Fairest}) {
         RunState state;
         chooseGrids(state, bytes);
         state.outputFile = outputFolder() + "/sorted.csv";
-        state.method = best ? SortMethod::BestTotal : SortMethod::StandardRounds;
+        state.method = method;
         FlushFn flush = [&state](bool replace) { flushReport(state, replace); };
         BellFn bell = [] {};
         CheckOutcome checked = checkRun(state, flush, bell);

@@ -4,10 +4,6 @@
 #include "model/requests_kept.h"
 #include "output/sheet_writer.h"
 
-// The Summary sheet's columns for a camp with a requests grid: its tables
-// take five, the requests table two more.
-inline constexpr int kSummaryColumnsWithRequests = 7;
-
 // The Summary's small table of the requests kept, from the cell at row and
 // column: the pins and the only rules, how many were asked for and how many
 // the assignment keeps, as the final report counts them.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "output/choices_given_table.h"
 #include "output/print_scale.h"
 #include "output/printed_pages.h"
 #include "output/requests_summary.h"
@@ -26,9 +27,11 @@ const lxw_row_t kSentenceRow = 2;
 const lxw_row_t kChoiceTable = 4;
 const lxw_row_t kHappyTable = 12;
 const lxw_row_t kTrackTable = 23;
-// Tables beside those above, one column clear of them: a camp with a
-// requests grid has its small table beside the Happy Number table.
+// Tables beside those above, one column clear of them: after an optimal
+// method the choices given beside the choice table; with a requests grid
+// the requests kept beside the Happy Number table. They reach column G.
 const lxw_col_t kBesideColumn = 4;
+const int kSummaryColumnsBeside = 7;
 // The sentence wraps over the tables' width, in three lines of Arial 10.
 const lxw_col_t kSentenceLastColumn = 4;
 const double kSentenceRowHeight = 40;
@@ -135,10 +138,14 @@ void writeTrackTable(SheetWriter& cells, const WorkbookFormats& formats,
 
 // One series per chart, its values written on the bars, in the workbook's
 // font: readable when printed.
+// A chart of the rows first to last: one series per column from
+// valueColumn to lastValueColumn (its title in the row above first), or
+// just valueColumn's.
 struct ChartData {
     const char* title;
     lxw_row_t first, last;
     lxw_col_t categoryColumn, valueColumn;
+    lxw_col_t lastValueColumn = 0;
 };
 
 lxw_chart_font chartFont(double size, bool bold = false) {
@@ -160,18 +167,31 @@ OneSeriesChart singleSeriesChart(lxw_workbook* workbook, uint8_t type, const Cha
     chart_title_set_name(chart, data.title);
     lxw_chart_font title = chartFont(12, true);
     chart_title_set_name_font(chart, &title);
-    lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
-    chart_series_set_categories(series, kSummarySheetName, data.first, data.categoryColumn,
-                                data.last, data.categoryColumn);
-    chart_series_set_values(series, kSummarySheetName, data.first, data.valueColumn, data.last,
-                            data.valueColumn);
-    chart_series_set_labels(series);
     lxw_chart_font text = chartFont(10);
-    chart_series_set_labels_font(series, &text);
+    const lxw_col_t lastColumn = std::max(data.valueColumn, data.lastValueColumn);
+    lxw_chart_series* first = nullptr;
+    for (lxw_col_t column = data.valueColumn; column <= lastColumn; ++column) {
+        lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
+        if (!series) return {};
+        if (!first) first = series;
+        chart_series_set_categories(series, kSummarySheetName, data.first, data.categoryColumn,
+                                    data.last, data.categoryColumn);
+        chart_series_set_values(series, kSummarySheetName, data.first, column, data.last,
+                                column);
+        if (lastColumn > data.valueColumn) {
+            chart_series_set_name_range(series, kSummarySheetName, data.first - 1, column);
+        }
+        chart_series_set_labels(series);
+        chart_series_set_labels_font(series, &text);
+    }
     chart_axis_set_num_font(chart->x_axis, &text);
     chart_axis_set_num_font(chart->y_axis, &text);
-    chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
-    return {chart, series};
+    if (lastColumn == data.valueColumn) {
+        chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+    } else {
+        chart_legend_set_font(chart, &text);
+    }
+    return {chart, first};
 }
 
 // Lays the charts out one below the other, each on a page that holds all
@@ -261,7 +281,9 @@ void addTrackCharts(lxw_workbook* workbook, SheetWriter& cells, ChartColumn& cha
 }
 
 // Returns whether the page breaks before the charts were taken.
-bool addCharts(lxw_workbook* workbook, SheetWriter& cells, const CampTables& tables) {
+// choicesGivenColumn: the last column of the choices-given table, or -1.
+bool addCharts(lxw_workbook* workbook, SheetWriter& cells, const CampTables& tables,
+               int choicesGivenColumn) {
     const lxw_row_t firstA = kTrackTable + 1;
     const lxw_row_t firstB = firstA + static_cast<lxw_row_t>(tables.numberOfTrackA);
     const lxw_row_t belowTables = firstB + static_cast<lxw_row_t>(tables.numberOfTrackB) + 1;
@@ -275,6 +297,12 @@ bool addCharts(lxw_workbook* workbook, SheetWriter& cells, const CampTables& tab
     charts.insert(singleSeriesChart(workbook, LXW_CHART_COLUMN,
                                     {"Campers by Happy Number", kHappyTable + 1,
                                      kHappyTable + 1 + kHighestHappyNumber, 0, 1}));
+    if (choicesGivenColumn >= 0) {
+        charts.insert(singleSeriesChart(
+            workbook, LXW_CHART_COLUMN,
+            {"Choices given", firstChoice, firstChoice + camper::kChoices - 1, kBesideColumn,
+             kBesideColumn + 1, static_cast<lxw_col_t>(choicesGivenColumn)}));
+    }
     addTrackCharts(workbook, cells, charts, tables, Slot::A, firstA);
     addTrackCharts(workbook, cells, charts, tables, Slot::B, firstB);
     return charts.setPageBreaks();
@@ -295,15 +323,21 @@ bool writeSummarySheet(lxw_workbook* workbook, lxw_worksheet* sheet,
                        const WorkbookFormats& formats, const CampTables& tables,
                        const SortFigures& figures, const SlotPlacements& placements,
                        const std::string& participantGrid) {
-    SheetWriter cells(sheet, figures.requestsKept ? kSummaryColumnsWithRequests : 5);
+    // The tables beside the first ones take columns of their own.
+    const bool beside = figures.requestsKept || figures.choicesGiven;
+    SheetWriter cells(sheet, beside ? kSummaryColumnsBeside : 5);
     writeFigures(cells, formats, figures);
     if (figures.requestsKept) {
         writeRequestsTable(cells, formats, *figures.requestsKept, kHappyTable, kBesideColumn);
     }
     writeChoiceTable(cells, formats, placements);
     writeHappyTable(cells, formats, tables);
+    const int choicesGivenColumn =
+        writeChoicesGivenTable(cells, formats, figures, kChoiceTable, kBesideColumn);
     writeTrackTable(cells, formats, tables);
-    if (!addCharts(workbook, cells, tables)) cells.check(LXW_ERROR_PARAMETER_VALIDATION);
+    if (!addCharts(workbook, cells, tables, choicesGivenColumn)) {
+        cells.check(LXW_ERROR_PARAMETER_VALIDATION);
+    }
     // One page wide like the rosters, at a scale rather than "fit to page
     // width", which would drop the page breaks.
     worksheet_set_print_scale(sheet, static_cast<uint16_t>(

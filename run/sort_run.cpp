@@ -1,10 +1,12 @@
 #include "run/engine.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/report_marks.h"
 #include "model/tallies.h"
+#include "output/results_workbook.h"
 #include "output/same_file.h"
 #include "output/sort_output.h"
 #include "run/run_failure.h"
@@ -44,6 +46,16 @@ void bestAssignment(CampTables& tables, SortMethod method, std::ostream& window,
     findBestAssignment(tables, method, window, &stopSearch);
 }
 
+// The results workbook sets the fairest's choices beside those the best
+// total would have given; a CSV grid has no room for them, so no time is
+// spent on them then.
+std::optional<ChoicesGiven> choicesToCompare(const CampTables& tables, const RunState& state) {
+    if (state.method != SortMethod::Fairest || !namesResultsWorkbook(state.outputFile)) {
+        return std::nullopt;
+    }
+    return bestTotalChoicesGiven(tables, &state.stopSearch);
+}
+
 std::vector<std::string> inputPathsOf(const RunState& state) {
     std::vector<std::string> paths = {state.participantFile.path(), state.trackAfile.path(),
                                       state.trackBfile.path()};
@@ -78,14 +90,17 @@ SortOutcome sortAndWrite(CampTables& tables, RunState& state, const FlushFn& flu
         sortRounds(tables, window, flush);
         break;
     case SortMethod::BestTotal:
+    case SortMethod::Fairest:
         bestAssignment(tables, state.method, window, flush, state.stopSearch);
         break;
     }
+    std::optional<ChoicesGiven> bestTotalChoices = choicesToCompare(tables, state);
     window << "Done sorting.\n\n";
     flush(false);
 
     tracksUpdate(tables);
-    SortFigures figures = giveUp(tables, window, state.method == SortMethod::StandardRounds);
+    SortFigures figures = giveUp(tables, window, state.method);
+    figures.bestTotalChoices = bestTotalChoices;
     // The destination as given, so the organiser knows which file to open.
     window << "\nNow writing to file ..." << "\n  (" << state.outputFile << ")";
     flush(false);

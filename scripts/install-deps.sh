@@ -26,7 +26,8 @@ package_packages=(
 test_packages=(
   "${package_packages[@]}"
   libgtest-dev libbenchmark-dev
-  coinor-cbc  # only for the benchmark's independent CBC timing (--export-lp)
+  coinor-cbc  # only for the independent CBC checks: the benchmark's --export-lp, scripts/check-fairest.py
+  python3     # only for scripts/check-fairest.py
   xvfb xauth
   clang libclang-rt-14-dev
   libgtk-3-dev

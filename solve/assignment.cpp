@@ -20,8 +20,10 @@ long long unmetWeight(const CampOptions& camp) {
     return 2 * camp.costCeiling * camp.camperCount() + 1;
 }
 
-long long weighted(const CampOptions& camp, const Score& score) {
-    return score.unmet * unmetWeight(camp) + score.cost;
+StagedCost weighted(const CampOptions& camp, const Score& score) {
+    StagedCost cost = score.cost;
+    cost[0] += score.unmet * unmetWeight(camp);
+    return cost;
 }
 
 Score scoreOf(const CampOptions& camp, const Assignment& assignment) {
@@ -36,12 +38,14 @@ Score scoreOf(const CampOptions& camp, const Assignment& assignment) {
                 ++score.unmet;
                 continue;
             }
-            score.happy += names[option].rank;
-            score.cost += names[option].cost;
+            const NameOption& name = names[option];
+            score.happy += name.rank;
+            ++score.places[static_cast<std::size_t>(name.rank)];
+            score.cost[static_cast<std::size_t>(name.stage)] += name.cost;
             if (slot == 0) {
-                ++countsA[names[option].groupA];
+                ++countsA[name.groupA];
             } else {
-                ++countsB[names[option].groupB];
+                ++countsB[name.groupB];
             }
         }
     }

@@ -1,6 +1,7 @@
 #ifndef MULVO_SOLVE_ASSIGNMENT_H
 #define MULVO_SOLVE_ASSIGNMENT_H
 
+#include <array>
 #include <vector>
 
 #include "solve/camp_options.h"
@@ -15,21 +16,32 @@ struct Assignment {
     std::vector<int> trackB;
 };
 
+// A figure for each stage of a method (kMaxStages), compared as the method
+// weighs them: stage by stage, a later one only where the earlier ones tie
+// (std::array's own comparison). Stages a method lacks stay 0.
+using StagedCost = std::array<long long, kMaxStages>;
+
 // What the organiser asked for, in this order: the fewest unmet
-// requirements, then the least total cost of the places held. The total
-// Happy Number is what the report shows; for the best total it is the cost.
+// requirements, then the least cost of the places held, stage by stage.
+// The total Happy Number is what the report shows; for the best total it
+// is the cost.
 struct Score {
     long long unmet = 0;
     long long happy = 0;
-    long long cost = 0;
+    StagedCost cost{};
+    // How many places of each rank (0 for a first choice) the campers hold.
+    std::array<long long, camper::kChoices> places{};
 };
 
-// Weight of one unmet requirement against the cost of places: more than
-// the largest total cost (two places per camper at the cost ceiling), so
-// that a single unmet requirement always outweighs every other difference.
+// Weight of one unmet requirement against the cost of places in the first
+// stage: more than the largest such cost (two places per camper at the
+// cost ceiling), so that a single unmet requirement always outweighs every
+// other difference.
 long long unmetWeight(const CampOptions& camp);
 
-long long weighted(const CampOptions& camp, const Score& score);
+// The score as the solvers compare it: the unmet requirements weighted
+// into the first stage.
+StagedCost weighted(const CampOptions& camp, const Score& score);
 
 // Counts a slot left without a track as one unmet requirement, and every
 // track group's shortfall and excess at the head count the assignment gives.

@@ -15,5 +15,13 @@ void findBestAssignment(CampTables& tables, SortMethod method, std::ostream& win
     CampSolution solution = solveCamp(camp, control);
     std::unique_ptr<CampKeys> built;
     applyAssignment(camp, solution.assignment, tables.campers.get(), keysOf(tables, built));
-    window << solutionSummary(camp, solution);
+    window << solutionSummary(camp, solution, method);
+}
+
+ChoicesGiven bestTotalChoicesGiven(const CampTables& tables,
+                                   const std::atomic<bool>* stopRequested) {
+    CampOptions camp = extractCampOptions(tables, SortMethod::BestTotal);
+    SolveControl control;
+    control.stopRequested = stopRequested;
+    return solveCamp(camp, control).score.places;
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "model/camp_tables.h"
+#include "model/sort_figures.h"
 #include "model/sort_method.h"
 
 // Replaces the sort rounds when the organiser asks for an optimal method:
@@ -14,5 +15,11 @@
 // assignment found.
 void findBestAssignment(CampTables& tables, SortMethod method, std::ostream& window,
                         const std::atomic<bool>* stopRequested = nullptr);
+
+// The choices the best total would give the camp, so that another method's
+// can be set beside them. Places nobody and writes nothing; a set
+// stopRequested ends its search early, as above.
+ChoicesGiven bestTotalChoicesGiven(const CampTables& tables,
+                                   const std::atomic<bool>* stopRequested = nullptr);
 
 #endif

@@ -23,12 +23,33 @@ void groupTracks(const track* tracks, const TrackIndex& index, std::vector<Track
     }
 }
 
+// The fairest counts the places of each choice from the 5th to the 2nd in
+// a stage of its own, the 5th first; a first choice costs nothing.
+constexpr int kFairestStages = camper::kChoices - 1;
+static_assert(kFairestStages <= kMaxStages, "a stage per choice past the first");
+
+struct StagePrice {
+    int stage;
+    std::int16_t cost;
+};
+
 // The best total counts every place by its rank, as the Happy Number does.
-std::int16_t costOfRank(SortMethod, int rank) { return static_cast<std::int16_t>(rank); }
+StagePrice costOfRank(SortMethod method, int rank) {
+    if (method != SortMethod::Fairest) return {0, static_cast<std::int16_t>(rank)};
+    if (rank == 0) return {0, 0};
+    return {kFairestStages - rank, 1};
+}
 
 NameOption optionOf(int rank, int position, SortMethod method, int groupA, int groupB) {
-    return {static_cast<std::int8_t>(rank), static_cast<std::int8_t>(position),
-            costOfRank(method, rank), groupA, groupB};
+    const StagePrice price = costOfRank(method, rank);
+    NameOption option;
+    option.rank = static_cast<std::uint8_t>(rank);
+    option.stage = static_cast<std::uint8_t>(price.stage);
+    option.position = static_cast<std::int8_t>(position);
+    option.cost = price.cost;
+    option.groupA = groupA;
+    option.groupB = groupB;
+    return option;
 }
 
 // A choice's Track A key tells names apart: equal keys meet under
@@ -142,6 +163,10 @@ const std::string& CampOptions::pinnedName(bool slotA, int group) const {
 
 CampOptions extractCampOptions(const CampTables& tables, SortMethod method) {
     CampOptions camp;
+    if (method == SortMethod::Fairest) {
+        camp.stages = kFairestStages;
+        camp.costCeiling = 1;
+    }
     const track* trackAs = tables.trackAs.get();
     std::unique_ptr<CampKeys> built;
     const CampKeys& keys = keysOf(tables, built);

@@ -26,16 +26,26 @@ struct TrackGroup {
     long long unmetAt(long long count) const;
 };
 
+// An optimal method weighs its assignments stage by stage: a later stage
+// only tells apart assignments that every earlier one ties. The best total
+// has one stage; the fairest has one per choice from the 5th to the 2nd, so
+// that no count's weight need be as large as every later count together.
+inline constexpr int kMaxStages = 4;
+
 // One track name a camper may hold, as a candidate for either slot; the
 // camper's own spelling is its choice at `position`.
-// A million campers hold several million options, so the three small
+// A million campers hold several million options, so the four small
 // figures share one word.
 struct NameOption {
-    std::int8_t rank;      // its Happy points: its first position less one, 0 to 4
-    std::int8_t position;  // 1 to 5; 0 for a pinned track the camper did not choose
-    std::int16_t cost;     // what holding it costs, the only figure the solvers read
-    int groupA;            // the Track A group it counts in there, or -1: not in Track A
-    int groupB;            // the Track B group it counts in there, or -1: not in Track B
+    std::uint8_t rank : 4;   // its Happy points: its first position less one, 0 to 4
+    std::uint8_t stage : 4;  // the one stage whose count holding it adds to
+    std::int8_t position;    // 1 to 5; 0 for a pinned track the camper did not choose
+    std::int16_t cost;       // what it adds there
+    int groupA;              // the Track A group it counts in there, or -1: not in Track A
+    int groupB;              // the Track B group it counts in there, or -1: not in Track B
+
+    // What holding it costs in a stage, the only figure the solvers read.
+    long long costIn(int s) const { return s == stage ? cost : 0; }
 };
 
 // What the best-assignment method needs from the tables, and nothing else.
@@ -59,9 +69,12 @@ struct CampOptions {
     // rank first, each in the slots the requests leave it; then a pinned
     // track it did not choose.
     std::vector<std::vector<NameOption>> campers;
-    // No option costs more than this, whatever the camp: the weight of an
-    // unmet requirement is worked out from it, so it must not follow the
-    // options a camp happens to have.
+    // How many stages the method weighs (see kMaxStages).
+    int stages = 1;
+    // No option costs more than this in the first stage, whatever the camp:
+    // the weight of an unmet requirement, which only the first stage
+    // counts, is worked out from it, so it must not follow the options a
+    // camp happens to have.
     long long costCeiling = camper::kChoices - 1;
 
     int camperCount() const { return static_cast<int>(campers.size()); }
@@ -71,10 +84,11 @@ struct CampOptions {
 
 // Reads the camper table, both open track tables and the requests. Names
 // meet under caseInsCompare; "blank" in any letter case is no option. Each
-// option's cost is worked out here, from the method, and nowhere else; so
-// is what the requests leave: a pinned slot holds the pinned track alone
-// (a track the camper did not choose costs as a fifth choice), and a track
-// a rule bars the camper from is no option in that slot.
+// option's stage and cost, and the stages and the cost ceiling of the camp,
+// are worked out here, from the method, and nowhere else; so is what the
+// requests leave: a pinned slot holds the pinned track alone (a track the
+// camper did not choose costs as a fifth choice), and a track a rule bars
+// the camper from is no option in that slot.
 CampOptions extractCampOptions(const CampTables& tables,
                                SortMethod method = SortMethod::BestTotal);
 

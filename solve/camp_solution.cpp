@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kImprovementRounds = 10;
 
+// The bound is one no assignment falls below, stage by stage, so only an
+// assignment that meets it in every stage reaches it.
 bool reachesBound(const CampOptions& camp, const CampSolution& solution) {
     return weighted(camp, solution.score) <= solution.bound;
 }

@@ -9,8 +9,10 @@ struct CampSolution {
     Assignment assignment;
     Score score;
     bool provenOptimal = false;
-    // No assignment scores below this (unmet weighted as unmetWeight).
-    long long bound = 0;
+    // No assignment scores below this, stage by stage (unmet weighted as
+    // unmetWeight): a stage's figure bounds the assignments that tie every
+    // earlier stage. Where it equals the score's, that stage is proven.
+    StagedCost bound{};
     bool usedExactProgram = false;
 };
 

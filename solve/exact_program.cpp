@@ -19,6 +19,7 @@
 
 #include "solve/integer_program.h"
 #include "solve/search_guards.h"
+#include "solve/staged_program.h"
 
 namespace {
 
@@ -52,32 +53,63 @@ void prepareSearch(CbcModel& model, const SearchGuard& guard) {
     model.passInEventHandler(&guard);
 }
 
-void settle(long long bound, long long best, ExactResult& result) {
+// One stage's program: its figure is the score's in that stage (unmet
+// weighted into the first), over the assignments that tie `optima` in
+// every earlier stage.
+struct Stage {
+    int index = 0;
+    StagedCost optima{};
+    FixedColumns fixed;
+};
+
+// What one stage's program found, and the work it took.
+struct StageResult {
+    Assignment assignment;
+    bool provenOptimal = false;
+    long long bound = 0;
+    long long iterations = 0;
+    int nodes = 0;
+    std::optional<LpOptimum> firstLp;
+};
+
+void settle(long long bound, long long best, StageResult& result) {
     result.provenOptimal = bound >= best;
     result.bound = std::min(bound, best);
 }
 
-// The weighted score of the assignment the columns hold, or none when
-// they hold no allowed assignment.
-std::optional<long long> scoreOfColumns(const Program& p, const CampOptions& camp,
-                                        const double* values, Assignment& found) {
+// The stage's figure of an assignment, or none when it does not tie the
+// earlier stages' optima.
+std::optional<long long> figureOf(const CampOptions& camp, const Assignment& a,
+                                  const Stage& stage) {
+    StagedCost score = weighted(camp, scoreOf(camp, a));
+    for (int earlier = 0; earlier < stage.index; ++earlier) {
+        if (score[earlier] != stage.optima[earlier]) return std::nullopt;
+    }
+    return score[stage.index];
+}
+
+// The figure of the assignment the columns hold, or none when they hold
+// no allowed assignment of the stage.
+std::optional<long long> figureOfColumns(const Program& p, const CampOptions& camp,
+                                         const double* values, const Stage& stage,
+                                         Assignment& found) {
     if (!values) return std::nullopt;
     found = assignmentOf(p, camp, values);
     if (!isAllowed(camp, found)) return std::nullopt;
-    return weighted(camp, scoreOf(camp, found));
+    return figureOf(camp, found, stage);
 }
 
 // CBC may keep the seed as its best solution when the root already yields
 // a better one, so the root's solution is weighed too, by our own score.
-void keepBestFound(const Program& p, const CampOptions& camp, CbcModel& model, ExactResult& result,
-                   long long& best) {
+void keepBestFound(const Program& p, const CampOptions& camp, CbcModel& model,
+                   const Stage& stage, StageResult& result, long long& best) {
     const double* candidates[] = {model.bestSolution(), model.solver()->getColSolution()};
     for (const double* values : candidates) {
         Assignment found;
-        std::optional<long long> score = scoreOfColumns(p, camp, values, found);
-        if (score && *score < best) {
+        std::optional<long long> figure = figureOfColumns(p, camp, values, stage, found);
+        if (figure && *figure < best) {
             result.assignment = found;
-            best = *score;
+            best = *figure;
         }
     }
 }
@@ -86,13 +118,14 @@ void keepBestFound(const Program& p, const CampOptions& camp, CbcModel& model, E
 // then an assignment, and one that reaches the proven bound is the best
 // there is, with no search to run.
 bool firstLpReachesBound(const Program& p, const CampOptions& camp,
-                         const OsiClpSolverInterface& solver, long long bound,
-                         ExactResult& result) {
+                         const OsiClpSolverInterface& solver, const Stage& stage, long long bound,
+                         StageResult& result) {
     Assignment found;
-    std::optional<long long> score = scoreOfColumns(p, camp, solver.getColSolution(), found);
-    if (!score || *score > bound) return false;
+    std::optional<long long> figure =
+        figureOfColumns(p, camp, solver.getColSolution(), stage, found);
+    if (!figure || *figure > bound) return false;
     result.assignment = found;
-    settle(bound, *score, result);
+    settle(bound, *figure, result);
     return true;
 }
 
@@ -113,14 +146,28 @@ bool searchRanAsMeant(CbcModel& model) {
     }
 }
 
+// How far off CLP's objective may be read, as provenBound allows for it.
+double objectiveSlack(const Program& p) { return 1e-6 + 1e-12 * std::fabs(p.constant); }
+
 // The proven lower bound: the best of the one known before, the first LP's
 // and CBC's, as whole points. Adding the constant back costs rounding in
 // proportion to it, so the slack before rounding up grows with it; a bound
 // read one point too high would call an assignment optimal that is not.
 long long provenBound(const Program& p, double objective, long long bound) {
     double proved = objective + p.constant;
-    double slack = 1e-6 + 1e-12 * p.constant;
-    return std::max(bound, static_cast<long long>(std::ceil(proved - slack)));
+    return std::max(bound, static_cast<long long>(std::ceil(proved - objectiveSlack(p))));
+}
+
+// What the next stages may fix by: the camper columns' values and reduced
+// costs, which buildProgram numbers first.
+LpOptimum lpOptimumOf(const Program& p, const OsiClpSolverInterface& solver) {
+    LpOptimum lp;
+    lp.objective = solver.getObjValue() + p.constant;
+    lp.slack = objectiveSlack(p);
+    const std::size_t columns = p.integers.size();
+    lp.value.assign(solver.getColSolution(), solver.getColSolution() + columns);
+    lp.reducedCost.assign(solver.getReducedCost(), solver.getReducedCost() + columns);
+    return lp;
 }
 
 // The program as CLP holds it, with yes-or-no columns.
@@ -144,9 +191,15 @@ void loadProgram(const Program& p, OsiClpSolverInterface& solver) {
 // and the guard stay with the solver, and so with every copy CBC makes.
 constexpr int kLargeCampRefactorization = 1000;
 
-bool solveFirstLp(OsiClpSolverInterface& solver, bool large, WorkMeter& meter) {
+bool solveFirstLp(OsiClpSolverInterface& solver, bool large, bool heldStages,
+                  WorkMeter& meter) {
     LpGuard guard(meter);
     solver.getModelPtr()->passInEventHandler(&guard);
+    // A later stage's row holding an earlier stage's figure spans nearly
+    // every column, and each pivot of the dual simplex walks it; the primal
+    // simplex does not (measured: a fifth of the time on a hard camp of
+    // 10,000 campers).
+    if (heldStages) solver.setHintParam(OsiDoDualInInitial, false, OsiHintDo);
     if (large) {
         solver.getModelPtr()->setPerturbation(50);
         solver.getModelPtr()->setFactorizationFrequency(kLargeCampRefactorization);
@@ -156,21 +209,28 @@ bool solveFirstLp(OsiClpSolverInterface& solver, bool large, WorkMeter& meter) {
     return solver.isProvenOptimal() && !meter.spent();
 }
 
-ExactResult solveWithCbc(const CampOptions& camp, const Assignment& seed, long long knownBound,
-                         const SolveControl& control, ExactMethod method) {
-    ExactResult result{seed, false, knownBound};
-    long long best = weighted(camp, scoreOf(camp, seed));
+StageResult solveStage(const CampOptions& camp, const Assignment& seed, const Stage& stage,
+                       long long knownBound, const SolveControl& control, ExactMethod method) {
+    StageResult result;
+    result.assignment = seed;
+    result.bound = knownBound;
+    long long best = *figureOf(camp, seed, stage);
     const bool large = forLargeCamps(camp, method);
     Program p = buildProgram(camp, seed, large);
+    restrictToStage(p, camp, stage.index, stage.optima, stage.fixed);
     OsiClpSolverInterface solver;
     loadProgram(p, solver);
     WorkMeter meter(control);
-    if (!solveFirstLp(solver, large, meter)) {  // out of work: nothing beyond the known bound
+    // Out of work: nothing beyond the known bound.
+    if (!solveFirstLp(solver, large, stage.index > 0, meter)) {
         settle(knownBound, best, result);
+        result.iterations = meter.done();
         return result;
     }
     long long bound = provenBound(p, solver.getObjValue(), knownBound);
-    if (bound < best && firstLpReachesBound(p, camp, solver, bound, result)) return result;
+    result.iterations = meter.done();
+    if (stage.index + 1 < camp.stages) result.firstLp = lpOptimumOf(p, solver);
+    if (bound < best && firstLpReachesBound(p, camp, solver, stage, bound, result)) return result;
     if (bound >= best || p.integers.empty() || meter.spent()) {
         settle(bound, best, result);
         return result;
@@ -179,7 +239,7 @@ ExactResult solveWithCbc(const CampOptions& camp, const Assignment& seed, long l
     CbcModel model(solver);
     meter.startSearch();
     prepareSearch(model, SearchGuard(static_cast<double>(knownBound) - p.constant, meter));
-    model.setMaximumNodes(control.budget.searchNodes);
+    model.setMaximumNodes(std::max(0, control.budget.searchNodes));
     // Strong branching runs its trial LPs out of reach of any budget check,
     // and on a large camp's many tied choices it spends minutes on one node;
     // branching on pseudo-costs from the start proves the same camps sooner.
@@ -193,8 +253,10 @@ ExactResult solveWithCbc(const CampOptions& camp, const Assignment& seed, long l
     model.setBestSolution(startValues.data(), static_cast<int>(startValues.size()),
                           best - p.constant, true);
     model.branchAndBound();
+    result.iterations = meter.done(model.getIterationCount());
+    result.nodes = model.getNodeCount();
 
-    keepBestFound(p, camp, model, result, best);
+    keepBestFound(p, camp, model, stage, result, best);
     // Once the work ran out, an LP may have been cut short and pruned what
     // it did not finish: then only the first LP's bound holds.
     bool cutShort = meter.lpCutShort() || meter.spent(model.getIterationCount());
@@ -207,6 +269,56 @@ ExactResult solveWithCbc(const CampOptions& camp, const Assignment& seed, long l
         bound = provenBound(p, cbcBound, bound);
     }
     settle(bound, best, result);
+    return result;
+}
+
+std::size_t camperColumnCount(const CampOptions& camp) {
+    std::size_t columns = 0;
+    for (const std::vector<NameOption>& names : camp.campers) {
+        for (const NameOption& name : names) columns += (name.groupA >= 0) + (name.groupB >= 0);
+    }
+    return columns;
+}
+
+// The stages one after another, each from the best assignment of the one
+// before and with the work the earlier ones left; what a stage's first LP
+// shows no optimum of it can hold is fixed for the stages after it.
+ExactResult solveWithCbc(const CampOptions& camp, const Assignment& seed,
+                         const StagedCost& knownBound, const SolveControl& control,
+                         ExactMethod method) {
+    ExactResult result{seed, false, knownBound};
+    Stage stage;
+    stage.optima = weighted(camp, scoreOf(camp, seed));
+    if (camp.stages > 1) stage.fixed.assign(camperColumnCount(camp), kFree);
+    // The stages the known bound proves already: no assignment ties them
+    // below it.
+    while (stage.index < camp.stages && stage.optima[stage.index] <= knownBound[stage.index]) {
+        ++stage.index;
+    }
+    // A known bound holds for a stage only while every stage before it
+    // ended on the known bound.
+    bool knownHolds = true;
+    SolveControl left = control;
+    for (; stage.index < camp.stages; ++stage.index) {
+        const std::size_t s = static_cast<std::size_t>(stage.index);
+        StageResult found = solveStage(camp, result.assignment, stage,
+                                       knownHolds ? knownBound[s] : 0, left, method);
+        result.assignment = found.assignment;
+        result.bound[s] = found.bound;
+        if (!found.provenOptimal) {
+            for (std::size_t later = s + 1; later < result.bound.size(); ++later)
+                result.bound[later] = 0;
+            return result;
+        }
+        knownHolds = knownHolds && found.bound == knownBound[s];
+        stage.optima[s] = found.bound;
+        if (found.firstLp && stage.index + 1 < camp.stages) {
+            fixByReducedCosts(*found.firstLp, found.bound, stage.fixed);
+        }
+        left.budget.simplexIterations -= found.iterations;
+        left.budget.searchNodes -= found.nodes;
+    }
+    result.provenOptimal = true;
     return result;
 }
 
@@ -229,8 +341,9 @@ ProgramText exactProgramText(const CampOptions& camp, const Assignment& seed,
     return text;
 }
 
-ExactResult solveExactly(const CampOptions& camp, const Assignment& seed, long long knownBound,
-                         const SolveControl& control, ExactMethod method) {
+ExactResult solveExactly(const CampOptions& camp, const Assignment& seed,
+                         const StagedCost& knownBound, const SolveControl& control,
+                         ExactMethod method) {
     try {
         return solveWithCbc(camp, seed, knownBound, control, method);
     } catch (const CoinError& e) {

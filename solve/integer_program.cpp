@@ -12,7 +12,7 @@ void addCamperColumns(const CampOptions& camp, long long saving, Program& p) {
     for (const std::vector<NameOption>& names : camp.campers) {
         std::vector<int> inA, inB;
         for (const NameOption& name : names) {
-            double cost = static_cast<double>(name.cost - saving);
+            double cost = static_cast<double>(name.costIn(0) - saving);
             inA.push_back(name.groupA < 0 ? -1 : p.addColumn(0, 1, cost));
             inB.push_back(name.groupB < 0 ? -1 : p.addColumn(0, 1, cost));
         }

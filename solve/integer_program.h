@@ -48,7 +48,7 @@ struct Program {
 
 // The best-assignment problem as an integer program. With demanding, and
 // when the seed leaves no more unmet than the campers' choices force, the
-// program demands every other slot and bound and costs the ranks alone;
+// program demands every other slot and bound and costs the places alone;
 // otherwise slack columns count every unmet requirement at its weight.
 Program buildProgram(const CampOptions& camp, const Assignment& seed, bool demanding);
 

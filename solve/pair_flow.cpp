@@ -13,6 +13,10 @@ namespace {
 // (see solvePairFlowSettlingFirst). Smaller camps solve the whole network,
 // which takes well under a second there.
 constexpr int kSettleFrom = 200000;
+// A method of several stages solves the network once per stage, so
+// settling pays from fewer campers (measured: a quarter of the whole
+// network's time at 10,000 campers, a tenth at 100,000).
+constexpr int kSettleStagesFrom = 10000;
 
 // Each round of settling frees the campers whose settled pair the prices
 // show to be wrong; past this many rounds the whole network is solved.
@@ -44,7 +48,7 @@ int addCamper(MinCostFlow& flow, const std::vector<NameOption>& options, const N
         int from = kind == NameKind::TrackAOnly   ? parentA
                    : kind == NameKind::TrackBOnly ? parentB
                                                   : camperNode;
-        int arc = flow.addArc(from, nameNode[names.indexOf(name)], 1, name.cost);
+        int arc = flow.addArc(from, nameNode[names.indexOf(name)], 1, name.cost, name.stage);
         if (firstArc < 0) firstArc = arc;
     }
     flow.addArc(camperNode, sink, 2, weight);
@@ -65,7 +69,7 @@ NamePair pairOf(const MinCostFlow& flow, int firstArc, std::size_t names) {
 // every name's weighted unmet above what it has at no campers.
 struct PairNetwork {
     std::vector<NamePair> pairs;  // of each unsettled camper, in camper order
-    long long cost = 0;
+    StagedCost cost{};
     PairPrices prices;
     bool solved = false;
 };
@@ -73,7 +77,7 @@ struct PairNetwork {
 PairNetwork solveNetwork(const CampOptions& camp, const NameNodes& names,
                          const std::vector<char>& settled, const std::vector<int>& settledUnits,
                          long long weight) {
-    MinCostFlow flow;
+    MinCostFlow flow(camp.stages);
     const int sink = flow.addNode(-2 * camp.camperCount());
     std::vector<int> nameNode;
     for (int n = 0; n < names.count(); ++n) {
@@ -91,14 +95,18 @@ PairNetwork solveNetwork(const CampOptions& camp, const NameNodes& names,
     network.pairs.resize(unsettled.size());
     if (!flow.solve()) return network;  // cannot happen: every unit may go unplaced
     network.solved = true;
-    network.cost = flow.totalCost();
     for (std::size_t k = 0; k < unsettled.size(); ++k) {
         network.pairs[k] = pairOf(flow, firstArc[k], camp.campers[unsettled[k]].size());
     }
-    for (int n = 0; n < names.count(); ++n) {
-        network.prices.ofName.push_back(flow.potentialOf(nameNode[n]));
+    network.prices.resize(static_cast<std::size_t>(camp.stages));
+    for (int stage = 0; stage < camp.stages; ++stage) {
+        network.cost[stage] = flow.totalCost(stage);
+        StagePrices& prices = network.prices[stage];
+        for (int n = 0; n < names.count(); ++n) {
+            prices.ofName.push_back(flow.potentialOf(nameNode[n], stage));
+        }
+        prices.unplaced = flow.potentialOf(sink, stage);
     }
-    network.prices.unplaced = flow.potentialOf(sink);
     return network;
 }
 
@@ -116,7 +124,8 @@ PairFlow assemble(const CampOptions& camp, const NameNodes& names, const PairNet
     PairFlow result;
     result.networksSolved = networksSolved;
     result.pairs.resize(static_cast<std::size_t>(camp.camperCount()));
-    result.bound = network.cost + weight * unmetAtNoCampers(names);
+    result.bound = network.cost;
+    result.bound[0] += weight * unmetAtNoCampers(names);
     std::size_t next = 0;
     for (int i = 0; i < camp.camperCount(); ++i) {
         if (!settled[i]) {
@@ -124,8 +133,10 @@ PairFlow assemble(const CampOptions& camp, const NameNodes& names, const PairNet
             continue;
         }
         result.pairs[i] = firstPairs[i];
-        const auto& options = camp.campers[i];
-        result.bound += options[firstPairs[i].first].cost + options[firstPairs[i].second].cost;
+        for (int option : {firstPairs[i].first, firstPairs[i].second}) {
+            const NameOption& name = camp.campers[i][option];
+            result.bound[static_cast<std::size_t>(name.stage)] += name.cost;
+        }
     }
     return result;
 }
@@ -195,7 +206,8 @@ int freeMispriced(const CampOptions& camp, const NameNodes& names, const PairPri
 }  // namespace
 
 PairFlow solvePairFlow(const CampOptions& camp) {
-    if (camp.camperCount() >= kSettleFrom) return solvePairFlowSettlingFirst(camp);
+    const int settleFrom = camp.stages > 1 ? kSettleStagesFrom : kSettleFrom;
+    if (camp.camperCount() >= settleFrom) return solvePairFlowSettlingFirst(camp);
     const NameNodes names(camp);
     const long long weight = unmetWeight(camp);
     const std::vector<char> nobodySettled(static_cast<std::size_t>(camp.camperCount()), 0);

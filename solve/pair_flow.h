@@ -15,8 +15,10 @@ struct NamePair {
 
 struct PairFlow {
     std::vector<NamePair> pairs;
-    // No assignment scores below this (unmet weighted as unmetWeight).
-    long long bound = 0;
+    // No assignment scores below this, stage by stage (unmet weighted as
+    // unmetWeight): a stage's figure bounds the assignments that tie the
+    // earlier ones.
+    StagedCost bound{};
     // How many networks it took: settling first may need more than one.
     int networksSolved = 0;
 };
@@ -27,7 +29,8 @@ struct PairFlow {
 // offered in both slots is one node whose cost is the best split of its
 // campers between the two slots, so the flow may ask for a split that the
 // campers' other tracks do not allow: its cost is a bound, reached exactly
-// when orientPairs finds such a split.
+// when orientPairs finds such a split. The method's stages are solved one
+// after another on that one network (MinCostFlow).
 // From 200,000 campers this is solvePairFlowSettlingFirst.
 PairFlow solvePairFlow(const CampOptions& camp);
 
@@ -36,7 +39,7 @@ PairFlow solvePairFlow(const CampOptions& camp);
 // name, and whose next choice is no short one, at the head counts
 // first-choice pairs give, are settled there, and their units enter the
 // network at their names. The network's prices then prove each settled
-// pair a cheapest one, or the campers they do not are freed and the
+// pair a cheapest one in every stage, or the campers they do not are freed and the
 // smaller network solved again. Ties may be broken otherwise than by the
 // whole network.
 PairFlow solvePairFlowSettlingFirst(const CampOptions& camp);

@@ -4,9 +4,12 @@
 
 #include <CbcModel.hpp>
 
+long long WorkMeter::done(long long searchIterations) const {
+    return std::max(iterations_, firstLpIterations_ + searchIterations);
+}
+
 bool WorkMeter::spent(long long searchIterations) const {
-    long long done = std::max(iterations_, firstLpIterations_ + searchIterations);
-    return done >= control_.budget.simplexIterations || control_.stopped();
+    return done(searchIterations) >= control_.budget.simplexIterations || control_.stopped();
 }
 
 int LpGuard::event(Event whichEvent) {

@@ -13,6 +13,8 @@ class WorkMeter {
 public:
     explicit WorkMeter(const SolveControl& control) : control_(control) {}
     void countIteration() { ++iterations_; }
+    // The iterations of the first LP and of CBC's search so far.
+    long long done(long long searchIterations = 0) const;
     // Spent once the first LP's iterations and those of CBC's search reach
     // the budget, or at the caller's stop.
     bool spent(long long searchIterations = 0) const;

@@ -6,14 +6,18 @@
 #include "solve/name_nodes.h"
 #include "solve/pair_flow.h"
 
-// What the pair flow's optimum charges for a unit at each name node and for
-// a unit left without a track: its dual. A camper's name j then costs
-// cost_j - ofName[node of j], and a slot left without a track costs
-// unmetWeight - unplaced.
-struct PairPrices {
+// What the pair flow's optimum charges, in one stage, for a unit at each
+// name node and for a unit left without a track: its dual. A camper's name
+// j then costs its cost there less ofName[node of j], and a slot left
+// without a track costs unmetWeight (in the first stage; 0 in the others)
+// less unplaced.
+struct StagePrices {
     std::vector<long long> ofName;
     long long unplaced = 0;
 };
+
+// The prices of every stage of the method, the first stage's first.
+using PairPrices = std::vector<StagePrices>;
 
 // A camper's best pair while no name is crowded: its two best-ranked names
 // that two slots can hold (at most one name of each slot-only kind). False
@@ -21,7 +25,8 @@ struct PairPrices {
 bool firstChoicePair(const std::vector<NameOption>& options, NamePair& pair);
 
 // Whether, at these prices, no other pair the camper could hold (a slot
-// left without a track included) costs less than this one; weight is the
+// left without a track included) costs less than this one, stage by stage:
+// less in a stage where the two tie in every earlier one. Weight is the
 // camp's unmetWeight.
 bool isCheapestPair(const std::vector<NameOption>& options, const NamePair& pair,
                     const NameNodes& names, const PairPrices& prices, long long weight);

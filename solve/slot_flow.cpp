@@ -23,7 +23,7 @@ Assignment reassignSlot(const CampOptions& camp, const Assignment& current, bool
         }
     }
 
-    MinCostFlow flow;
+    MinCostFlow flow(camp.stages);
     const int sink = flow.addNode(-camp.camperCount());
     std::vector<int> groupNode;
     for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -36,8 +36,8 @@ Assignment reassignSlot(const CampOptions& camp, const Assignment& current, bool
         for (int j = 0; j < static_cast<int>(camp.campers[i].size()); ++j) {
             const NameOption& name = camp.campers[i][j];
             if (groupIn(name, slotA) < 0 || j == other[i]) continue;
-            arcs[i].emplace_back(
-                j, flow.addArc(camperNode, groupNode[groupIn(name, slotA)], 1, name.cost));
+            arcs[i].emplace_back(j, flow.addArc(camperNode, groupNode[groupIn(name, slotA)], 1,
+                                                name.cost, name.stage));
         }
         flow.addArc(camperNode, sink, 1, weight);  // left without a track
     }
@@ -55,13 +55,13 @@ Assignment reassignSlot(const CampOptions& camp, const Assignment& current, bool
 }
 
 Assignment improveSlotBySlot(const CampOptions& camp, Assignment assignment, int rounds) {
-    long long score = weighted(camp, scoreOf(camp, assignment));
+    StagedCost score = weighted(camp, scoreOf(camp, assignment));
     bool improved = true;
     // A slot's reassignment reads only the other slot, so once each slot has
     // had a turn, a turn that changed nothing leaves the next one nothing new.
     for (int turn = 0; turn < 2 * rounds && (turn < 2 || improved); ++turn) {
         Assignment next = reassignSlot(camp, assignment, turn % 2 == 0);
-        long long nextScore = weighted(camp, scoreOf(camp, next));
+        StagedCost nextScore = weighted(camp, scoreOf(camp, next));
         improved = nextScore < score;
         if (improved) {
             assignment = std::move(next);

@@ -5,7 +5,8 @@
 #include "solve/camp_options.h"
 
 // The best Track A (slotA) or Track B assignment while every camper keeps
-// its track in the other slot: one min-cost flow, exact for that slot.
+// its track in the other slot: one min-cost flow (stage by stage), exact
+// for that slot.
 Assignment reassignSlot(const CampOptions& camp, const Assignment& current, bool slotA);
 
 // Reassigns Track A and Track B in turn, at most `rounds` times each, for

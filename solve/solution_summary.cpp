@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "model/report_marks.h"
+#include "solve/fairest_summary.h"
 
 namespace {
 
@@ -23,17 +24,18 @@ std::string unprovenLine(const CampOptions& camp, const CampSolution& solution) 
     const long long weight = unmetWeight(camp);
     // Happy Numbers stay below the weight, so the bound's whole multiples
     // of it are unmet requirements no assignment avoids.
-    const long long fewestUnmet = solution.bound / weight;
+    const long long bound = solution.bound[0];
+    const long long fewestUnmet = bound / weight;
     std::ostringstream line;
     line << kBullet;
     if (score.unmet == 0) {
         line << "Best total Happy Number found: " << score.happy << ", not proven optimal (gap "
-             << score.happy - solution.bound << ").\n";
+             << score.happy - bound << ").\n";
     } else if (fewestUnmet >= score.unmet) {
         line << "No assignment meets every minimum, maximum and choice; this one leaves "
              << score.unmet << " unmet, the fewest possible, but its total Happy Number "
              << score.happy << " is not proven optimal (gap "
-             << score.happy - (solution.bound - weight * score.unmet) << ").\n";
+             << score.happy - (bound - weight * score.unmet) << ").\n";
     } else {
         line << "The best assignment found leaves " << score.unmet
              << " unmet, not proven the fewest possible (gap " << score.unmet - fewestUnmet
@@ -44,6 +46,8 @@ std::string unprovenLine(const CampOptions& camp, const CampSolution& solution) 
 
 }  // namespace
 
-std::string solutionSummary(const CampOptions& camp, const CampSolution& solution) {
+std::string solutionSummary(const CampOptions& camp, const CampSolution& solution,
+                            SortMethod method) {
+    if (method == SortMethod::Fairest) return fairestSummary(camp, solution);
     return solution.provenOptimal ? provenLine(solution.score) : unprovenLine(camp, solution);
 }

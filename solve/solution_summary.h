@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "model/sort_method.h"
 #include "solve/camp_solution.h"
 
-// The one report line of the best sort. When the time for the proof ran
+// The one report line of an optimal sort. When the time for the proof ran
 // out, it says the assignment is the best found and how far the proof got:
-// the gap is counted in Happy Number points when the unmet requirements
-// are proven fewest, else in unmet requirements.
-std::string solutionSummary(const CampOptions& camp, const CampSolution& solution);
+// for the best total, the gap is counted in Happy Number points when the
+// unmet requirements are proven fewest, else in unmet requirements (the
+// fairest: fairestSummary).
+std::string solutionSummary(const CampOptions& camp, const CampSolution& solution,
+                            SortMethod method = SortMethod::BestTotal);
 
 #endif

@@ -144,9 +144,36 @@ std::string reportAverage(const camper* campers, int count, std::ostream& window
     return average;
 }
 
+// An optimal method places campers on their own choices, each slot's
+// points its rank, or leaves the slot "blank"; a track a pin gives a camper
+// who did not choose it is no choice of the camper's at all.
+ChoicesGiven countChoicesGiven(const camper* campers, const CampKeys& keys) {
+    ChoicesGiven given{};
+    for (int c = 1; c <= keys.camperCount(); ++c) {
+        const CamperKeys& held = keys.camperAt(c);
+        const int points[] = {campers[c].trackAPoints(), campers[c].trackBPoints()};
+        for (int slot : {kSlotA, kSlotB}) {
+            const int rank = points[slot];
+            if (held.heldIsBlank[slot] || rank < 0 || rank >= camper::kChoices) continue;
+            if (held.choice[slot][rank] != held.held[slot][slot]) continue;
+            ++given[static_cast<std::size_t>(rank)];
+        }
+    }
+    return given;
+}
+
+void reportChoicesGiven(const ChoicesGiven& given, std::ostream& window) {
+    static const char* const kRanks[] = {"1st", "2nd", "3rd", "4th", "5th"};
+    window << kBullet << "Choices given:";
+    for (std::size_t rank = 0; rank < given.size(); ++rank) {
+        window << (rank == 0 ? " " : ", ") << kRanks[rank] << " " << given[rank];
+    }
+    window << ".\n";
+}
+
 }  // namespace
 
-SortFigures giveUp(const CampTables& tables, std::ostream& window, bool sortedInRounds) {
+SortFigures giveUp(const CampTables& tables, std::ostream& window, SortMethod method) {
     // The camp's keys serve the counts and every camper's lines.
     std::unique_ptr<CampKeys> built;
     const CampKeys& keys = keysOf(tables, built);
@@ -155,9 +182,14 @@ SortFigures giveUp(const CampTables& tables, std::ostream& window, bool sortedIn
     SortFigures figures;
     int outOfBounds = reportFinalCounts(tables, slotA, slotB, window);
     figures.finalErrors =
-        reportFinalProblems(tables, keys, outOfBounds, sortedInRounds, window);
+        reportFinalProblems(tables, keys, outOfBounds, method == SortMethod::StandardRounds,
+                            window);
     figures.averageHappyNumber =
         reportAverage(tables.campers.get(), tables.numberOfCampers, window);
+    if (method != SortMethod::StandardRounds) {
+        figures.choicesGiven = countChoicesGiven(tables.campers.get(), keys);
+        reportChoicesGiven(*figures.choicesGiven, window);
+    }
     if (tables.requests) {
         figures.requestsKept =
             reportRequestsKept(*tables.requests, keys, tables.campers.get(), window);

@@ -86,6 +86,12 @@ TEST(MulvoSortCheck, OptionsAreSettledBeforeAnyGridIsRead) {
         {"best without output", {grids[0], grids[1], grids[2], grids[3], grids[4], grids[5],
                                  "--best"},
          "", 2, "mulvo-sort: --best needs --output\n"},
+        {"fairest without output", {grids[0], grids[1], grids[2], grids[3], grids[4], grids[5],
+                                    "--fairest"},
+         "", 2, "mulvo-sort: --fairest needs --output\n"},
+        {"best and fairest", {grids[0], grids[1], grids[2], grids[3], grids[4], grids[5],
+                              "--output", "sorted.csv", "--fairest", "--best"},
+         "", 2, "mulvo-sort: --best and --fairest cannot be given together\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -81,9 +81,11 @@ TEST(RequestsCamp, TheBestAssignmentKeepsThemToo) {
     CompanionRun result = runCompanion(args);
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.out.find("\xE2\x80\xA2 Best total Happy Number: "), std::string::npos);
-    EXPECT_NE(result.out.find("\xE2\x80\xA2 Average Happy Number: "
-                              "1.29167\n\xE2\x80\xA2 Pins and rules kept: 4 of 4 pins, 2 of 2 "
-                              "rules.\n-----------------------\n"),
+    // Two pins give tracks their campers did not choose: no choice of theirs.
+    EXPECT_NE(result.out.find("\xE2\x80\xA2 Average Happy Number: 1.29167\n"
+                              "\xE2\x80\xA2 Choices given: 1st 113, 2nd 104, 3rd 20, 4th 1, 5th 0.\n"
+                              "\xE2\x80\xA2 Pins and rules kept: 4 of 4 pins, 2 of 2 rules.\n"
+                              "-----------------------\n"),
               std::string::npos)
         << result.out;
     expectRequestsKept(readFile(output));

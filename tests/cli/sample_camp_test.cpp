@@ -40,20 +40,39 @@ TEST(SampleCamp, PassesTheCheckAndSortsToTheExpectedReportAndGrid) {
     EXPECT_EQ(readFile(output), readFile(fixturePath("cli/sample_camp/expected_output.csv")));
 }
 
-TEST(SampleCamp, BestAssignmentReportsAndWritesItsProvenTotal) {
-    TempDir dir;
-    const std::string output = dir.path() + "/sorted.csv";
-    std::vector<std::string> args = sampleCampArgs(output);
-    args.push_back("--best");
-    CompanionRun result = runCompanion(args);
+// Both optimal methods give the sample camp the same choices, so the same
+// total.
+TEST(SampleCamp, OptimalMethodsReportAndWriteTheirProvenAssignment) {
+    struct Case {
+        const char* option;
+        const char* proof;
+    } cases[] = {
+        {"--best", "\xE2\x80\xA2 Best total Happy Number: 131, proven optimal.\n"},
+        {"--fairest",
+         "\xE2\x80\xA2 Fairest assignment: fewest 5th, 4th, 3rd and 2nd choices, proven "
+         "optimal.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        TempDir dir;
+        const std::string output = dir.path() + "/sorted.csv";
+        std::vector<std::string> args = sampleCampArgs(output);
+        args.push_back(c.option);
+        CompanionRun result = runCompanion(args);
 
-    EXPECT_EQ(result.status, 0);
-    EXPECT_NE(result.out.find("Finding the best assignment ...\n"), std::string::npos);
-    EXPECT_NE(result.out.find("\xE2\x80\xA2 Best total Happy Number: 131, proven optimal.\n"),
-              std::string::npos)
-        << result.out;
-    EXPECT_NE(result.out.find("\xE2\x80\xA2 0 final errors found."), std::string::npos);
-    EXPECT_EQ(happyTotalOf(readFile(output)), 131);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_NE(result.out.find("Finding the best assignment ...\n" + std::string(c.proof) +
+                                  "Done sorting.\n"),
+                  std::string::npos)
+            << result.out;
+        EXPECT_NE(result.out.find("\xE2\x80\xA2 0 final errors found."), std::string::npos);
+        EXPECT_NE(result.out.find("\xE2\x80\xA2 Average Happy Number: 1.09167\n"
+                                  "\xE2\x80\xA2 Choices given: 1st 120, 2nd 109, 3rd 11, 4th 0, "
+                                  "5th 0.\n-----------------------\n\nNow writing to file ..."),
+                  std::string::npos)
+            << result.out;
+        EXPECT_EQ(happyTotalOf(readFile(output)), 131);
+    }
 }
 
 TEST(SampleCamp, WorkbookOutputPrintsTheSameReportAndHoldsTheSameGrid) {

@@ -492,6 +492,58 @@ TEST_F(ResultsWorkbook, SummaryChartsEachFitAPrintedPage) {
     EXPECT_EQ(summary.rowBreaks.front(), summary.lastRow + 2);
 }
 
+// Beside the per-slot choices: after an optimal method, the report's
+// choices given, and after the fairest the best total's beside them.
+TEST_F(ResultsWorkbook, SummaryShowsTheChoicesGivenAfterAnOptimalMethod) {
+    const ChoicesGiven fairest = {812, 640, 112, 3, 0};
+    const ChoicesGiven bestTotal = {830, 610, 120, 4, 3};
+    struct Case {
+        const char* what;
+        SortFigures figures;
+        std::vector<std::vector<std::string>> table;
+    } cases[] = {
+        {"sort rounds", {0, "1"}, std::vector<std::vector<std::string>>(6, {"", "", ""})},
+        {"best total",
+         {0, "1", bestTotal},
+         {{"Choices given", "Best total", ""},
+          {"1st choice", "830", ""},
+          {"2nd choice", "610", ""},
+          {"3rd choice", "120", ""},
+          {"4th choice", "4", ""},
+          {"5th choice", "3", ""}}},
+        {"fairest",
+         {0, "1", fairest, bestTotal},
+         {{"Choices given", "Fairest", "Best total"},
+          {"1st choice", "812", "830"},
+          {"2nd choice", "640", "610"},
+          {"3rd choice", "112", "120"},
+          {"4th choice", "3", "4"},
+          {"5th choice", "0", "3"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Workbook book = write(mixedCamp(), c.figures);
+        const WorkbookSheet& summary = *book.sheet("Summary");
+        for (int r = 0; r < 6; ++r) {
+            std::vector<std::string> row;
+            for (int column = 4; column < 7; ++column) row.push_back(summary.at(4 + r, column));
+            EXPECT_EQ(row, c.table[r]) << r;
+            if (r > 0 && !row[1].empty()) {
+                EXPECT_TRUE(summary.isNumberAt(4 + r, 5));
+            }
+        }
+        const auto given = std::find_if(book.charts.begin(), book.charts.end(),
+                                        [](const WorkbookChart& chart) {
+                                            return chart.title == "Choices given";
+                                        });
+        ASSERT_EQ(given != book.charts.end(), c.figures.choicesGiven.has_value());
+        if (given != book.charts.end()) {
+            EXPECT_EQ(given->series, c.figures.bestTotalChoices ? 2 : 1);
+            EXPECT_TRUE(given->valuesShown);
+        }
+    }
+}
+
 TEST_F(ResultsWorkbook, SummaryRepeatsTheAverageAsTheReportWroteIt) {
     struct Case {
         const char* average;

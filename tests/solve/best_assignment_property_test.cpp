@@ -62,7 +62,7 @@ long long bestOrientation(const CampOptions& camp, const std::vector<NamePair>& 
             a.trackB.push_back(flip ? pairs[i].first : pairs[i].second);
         }
         if (!isAllowed(camp, a)) continue;
-        long long score = weighted(camp, scoreOf(camp, a));
+        long long score = weighted(camp, scoreOf(camp, a))[0];
         if (best < 0 || score < best) best = score;
     }
     return best;
@@ -129,18 +129,19 @@ TEST_F(BestAssignmentProperty, MatchesExhaustiveSearchOnTinyCamps) {
         // The pair flow's bound never promises more than exists, and the
         // orientation gives its pairs their best slots.
         PairFlow pairFlow = solvePairFlow(options);
-        EXPECT_LE(pairFlow.bound, weightedScore(best, tables.numberOfCampers));
+        EXPECT_LE(pairFlow.bound[0], weightedScore(best, tables.numberOfCampers));
         // Settling campers first (what big camps do) reaches the same optimum.
         EXPECT_EQ(solvePairFlowSettlingFirst(options).bound, pairFlow.bound);
         Assignment oriented = orientPairs(options, pairFlow.pairs);
         EXPECT_TRUE(isAllowed(options, oriented));
-        EXPECT_EQ(weighted(options, scoreOf(options, oriented)),
+        EXPECT_EQ(weighted(options, scoreOf(options, oriented))[0],
                   bestOrientation(options, pairFlow.pairs));
         // The exact program alone, from nothing, finds the best too.
         Assignment nobodyPlaced{std::vector<int>(tables.numberOfCampers, kNoTrack),
                                 std::vector<int>(tables.numberOfCampers, kNoTrack)};
         for (ExactMethod method : {ExactMethod::ForSmallCamps, ExactMethod::ForLargeCamps}) {
-            ExactResult exact = solveExactly(options, nobodyPlaced, 0, SolveControl(), method);
+            ExactResult exact =
+                solveExactly(options, nobodyPlaced, StagedCost{}, SolveControl(), method);
             EXPECT_TRUE(exact.provenOptimal);
             Score exactScore = scoreOf(options, exact.assignment);
             EXPECT_EQ((RawScore{exactScore.unmet, exactScore.happy}), best);
@@ -195,16 +196,60 @@ TEST_F(BestAssignmentProperty, DemandingProgramMatchesExhaustiveSearchWhereOnlyC
         (forced == 0 ? meetEverything : forcedOnly) += 1;
 
         // From the first such assignment found, and no bound.
-        ExactResult exact = solveExactly(options, firstAssignmentMeetingTheRest(options), 0,
-                                         SolveControl(), ExactMethod::ForLargeCamps);
+        ExactResult exact = solveExactly(options, firstAssignmentMeetingTheRest(options),
+                                         StagedCost{}, SolveControl(), ExactMethod::ForLargeCamps);
 
         EXPECT_TRUE(exact.provenOptimal);
-        EXPECT_EQ(exact.bound, weightedScore(best, tables.numberOfCampers));
+        EXPECT_EQ(exact.bound[0], weightedScore(best, tables.numberOfCampers));
         Score score = scoreOf(options, exact.assignment);
         EXPECT_EQ((RawScore{score.unmet, score.happy}), best);
     }
     EXPECT_GT(meetEverything, 10);
     EXPECT_GT(forcedOnly, 10);
+}
+
+std::string expectedFairestSummary(const RawScore& fairest) {
+    return fairest.unmet == 0 ? fairestProvenLine() : fairestFewestUnmetLine(fairest.unmet);
+}
+
+// What the fairest's lexicographic order makes of a score, stage by stage,
+// as the solvers weigh it.
+StagedCost stagedFairest(const RawScore& s, const CampOptions& camp) {
+    return {s.unmet * unmetWeight(camp) + s.places[4], s.places[3], s.places[2], s.places[1]};
+}
+
+TEST_F(BestAssignmentProperty, FairestMatchesExhaustiveSearchOnTinyCamps) {
+    std::mt19937 random(20270127);
+    int provenByFlows = 0, provenByProgram = 0;
+    for (int round = 0; round < 400 && !HasFailure(); ++round) {
+        buildCamp(tables, round % 2 ? randomTinyCamp(random) : randomRoomyTinyCamp(random));
+        SCOPED_TRACE("camp " + std::to_string(round));
+        RawScore fairest = exhaustiveFairest(tables);
+        CampOptions options = extractCampOptions(tables, SortMethod::Fairest);
+
+        // The staged pair flow's bound never promises more than exists, and
+        // settling campers first reaches the same one.
+        PairFlow pairFlow = solvePairFlow(options);
+        EXPECT_LE(pairFlow.bound, stagedFairest(fairest, options));
+        EXPECT_EQ(solvePairFlowSettlingFirst(options).bound, pairFlow.bound);
+        // The staged exact program alone, from nothing, finds the fairest.
+        Assignment nobodyPlaced{std::vector<int>(tables.numberOfCampers, kNoTrack),
+                                std::vector<int>(tables.numberOfCampers, kNoTrack)};
+        for (ExactMethod method : {ExactMethod::ForSmallCamps, ExactMethod::ForLargeCamps}) {
+            ExactResult exact =
+                solveExactly(options, nobodyPlaced, StagedCost{}, SolveControl(), method);
+            EXPECT_TRUE(exact.provenOptimal);
+            EXPECT_EQ(exact.bound, stagedFairest(fairest, options));
+            EXPECT_EQ(weighted(options, scoreOf(options, exact.assignment)), exact.bound);
+        }
+        (solveCamp(options).usedExactProgram ? provenByProgram : provenByFlows) += 1;
+        findBestAssignment(tables, SortMethod::Fairest, window);
+        EXPECT_EQ(assignmentFaults(tables), "");
+        EXPECT_EQ(fairestKey(rawScore(tables)), fairestKey(fairest)) << rawScore(tables);
+        EXPECT_EQ(takeReport(), expectedFairestSummary(fairest));
+    }
+    EXPECT_GT(provenByFlows, 0);
+    EXPECT_GT(provenByProgram, 0);
 }
 
 }  // namespace

@@ -167,4 +167,57 @@ TEST_F(BestAssignment, PlacementKeepsTheCampsKeysInStep) {
     }
 }
 
+// Ann's fifth choice buys Ben a second one: one point less in total, but
+// a camper sent to the end of her list. The fairest sends both to their
+// fourth choices instead.
+TEST_F(BestAssignment, FairestAvoidsTheFifthChoiceTheBestTotalGives) {
+    const Camp camp = campOf({{"Ann", "Art", "Bow", "Cook", "Dance", "Swim"},
+                              {"Ben", "Art", "Dance", "Cook", "Swim", "Bow"}},
+                             {{"Bow", 0, 2}, {"Swim", 1, 2}, {"Dance", 1, 1}},
+                             {{"Art", 0, 1}, {"Bow", 1, 1}, {"Swim", 0, 2}});
+    struct Case {
+        SortMethod method;
+        std::vector<std::string> ann, ben;  // Track A, Track B
+        long long happy;
+        RawScore::Places places;
+        std::string line;
+    } cases[] = {
+        {SortMethod::BestTotal, {"Swim", "Bow"}, {"Dance", "Art"}, 6, {1, 2, 0, 0, 1},
+         provenLine(6)},
+        {SortMethod::Fairest, {"Dance", "Bow"}, {"Swim", "Art"}, 7, {1, 1, 0, 2, 0},
+         fairestProvenLine()},
+    };
+    for (const Case& c : cases) {
+        resetRunState();
+        buildCamp(tables, camp);
+
+        findBestAssignment(tables, c.method, window);
+
+        EXPECT_EQ(faults(), "");
+        const camper& ann = tables.campers[1];
+        const camper& ben = tables.campers[2];
+        EXPECT_EQ((std::vector<std::string>{ann.currentTrackA(), ann.currentTrackB()}), c.ann);
+        EXPECT_EQ((std::vector<std::string>{ben.currentTrackA(), ben.currentTrackB()}), c.ben);
+        EXPECT_EQ(score().happy, c.happy);
+        EXPECT_EQ(score().places, c.places);
+        EXPECT_EQ(takeReport(), c.line);
+    }
+}
+
+// Art needs a second camper, and only Ben and Cat, who chose it last, can
+// give it one: the fairest gives one fifth choice, no more.
+TEST_F(BestAssignment, FairestGivesTheFifthChoicesTheBoundsForceAndNoMore) {
+    buildCamp(tables, campOf({{"Ann", "Art", "Cook", "Bow", "blank", "blank"},
+                              {"Ben", "Cook", "Bow", "blank", "blank", "Art"},
+                              {"Cat", "Cook", "Bow", "blank", "blank", "Art"}},
+                             {{"Art", 2, 2}, {"Bow", 0, 9}}, {{"Cook", 0, 9}}));
+
+    findBestAssignment(tables, SortMethod::Fairest, window);
+
+    EXPECT_EQ(faults(), "");
+    EXPECT_EQ(score().unmet, 0);
+    EXPECT_EQ(score().places, (RawScore::Places{3, 2, 0, 0, 1}));
+    EXPECT_EQ(takeReport(), fairestProvenLine());
+}
+
 }  // namespace

@@ -62,14 +62,14 @@ TEST_F(ExactProgram, CampsThatMakeCbcWorkEndOnTheOptimumAndProveIt) {
         ASSERT_FALSE(flows.provenOptimal);
         ASSERT_EQ(flows.score.unmet, 0);
         ASSERT_EQ(flows.score.happy, c.flowsHappy);
-        ASSERT_EQ(flows.bound, c.flowsBound);
+        ASSERT_EQ(flows.bound[0], c.flowsBound);
 
         // A looser gap or bound test stops at an assignment a point or more worse.
         for (ExactMethod method : {ExactMethod::ForSmallCamps, ExactMethod::ForLargeCamps}) {
             ExactResult exact =
                 solveExactly(camp, flows.assignment, flows.bound, SolveControl(), method);
             EXPECT_TRUE(exact.provenOptimal);
-            EXPECT_EQ(exact.bound, c.optimum);
+            EXPECT_EQ(exact.bound[0], c.optimum);
             Score score = scoreOf(camp, exact.assignment);
             EXPECT_EQ(score.unmet, 0);
             EXPECT_EQ(score.happy, c.optimum);
@@ -99,8 +99,8 @@ TEST_F(ExactProgram, SpentBudgetKeepsTheBestFoundWithAnHonestBound) {
         Score score = scoreOf(camp, exact.assignment);
         EXPECT_TRUE(isAllowed(camp, exact.assignment));
         EXPECT_LE(score.happy, flows.score.happy);
-        EXPECT_LE(exact.bound, 1814);
-        EXPECT_EQ(exact.provenOptimal, exact.bound >= score.happy);
+        EXPECT_LE(exact.bound[0], 1814);
+        EXPECT_EQ(exact.provenOptimal, exact.bound[0] >= score.happy);
         EXPECT_FALSE(exact.provenOptimal);
     }
 }
@@ -130,12 +130,51 @@ TEST_F(ExactProgram, WithoutSearchNodesOnlyAWholeFirstLpProvesTheOptimum) {
 
         EXPECT_TRUE(isAllowed(camp, exact.assignment));
         EXPECT_EQ(scoreOf(camp, exact.assignment).happy, c.happy);
-        EXPECT_EQ(exact.bound, c.bound);
+        EXPECT_EQ(exact.bound[0], c.bound);
         EXPECT_EQ(exact.provenOptimal, c.proven);
         CampSolution solution{exact.assignment, scoreOf(camp, exact.assignment),
                               exact.provenOptimal, exact.bound, true};
         EXPECT_EQ(solutionSummary(camp, solution), c.summary);
         tables.releaseTables();
+    }
+}
+
+// The fairest's stages share one budget: however far the work got, the
+// assignment is valid, every stage it calls proven is, and the first one
+// it does not is bounded honestly.
+TEST_F(ExactProgram, FairestStagesShareTheBudgetAndProveOnlyWhatTheyReach) {
+    buildCamp(tables, generatedCamp(branchingCamp()));
+    CampOptions camp = extractCampOptions(tables, SortMethod::Fairest);
+    CampSolution flows = solveByFlows(camp);
+    ASSERT_FALSE(flows.provenOptimal);
+    ExactResult whole = solveExactly(camp, flows.assignment, flows.bound);
+    ASSERT_TRUE(whole.provenOptimal);
+    EXPECT_EQ(weighted(camp, scoreOf(camp, whole.assignment)), whole.bound);
+    // The flows prove the first stage; 10,000 iterations prove them all.
+    const struct {
+        long long iterations;
+        std::size_t provenStages;
+    } budgets[] = {{0, 1}, {3000, 2}, {7000, 3}};
+    for (const auto& budget : budgets) {
+        SCOPED_TRACE(budget.iterations);
+        SolveControl control;
+        control.budget.simplexIterations = budget.iterations;
+
+        ExactResult exact = solveExactly(camp, flows.assignment, flows.bound, control);
+
+        EXPECT_TRUE(isAllowed(camp, exact.assignment));
+        const StagedCost score = weighted(camp, scoreOf(camp, exact.assignment));
+        EXPECT_LE(score, weighted(camp, flows.score));
+        EXPECT_FALSE(exact.provenOptimal);
+        std::size_t stage = 0;
+        while (stage < score.size() && score[stage] == exact.bound[stage]) {
+            EXPECT_EQ(score[stage], whole.bound[stage]) << "stage " << stage;
+            ++stage;
+        }
+        EXPECT_EQ(stage, budget.provenStages);
+        ASSERT_LT(stage, score.size());
+        EXPECT_LT(exact.bound[stage], score[stage]);
+        EXPECT_LE(exact.bound[stage], whole.bound[stage]);
     }
 }
 

@@ -9,25 +9,26 @@
 
 namespace {
 
-// What the pair flow charges for these pairs: ranks, slots left without a
-// track and every name's unmet at its head count, weighted as the flow does.
-long long pairCost(const CampOptions& camp, const std::vector<NamePair>& pairs) {
+// What the pair flow charges for these pairs, stage by stage: the places'
+// costs, and in the first stage slots left without a track and every
+// name's unmet at its head count, weighted as the flow does.
+StagedCost pairCost(const CampOptions& camp, const std::vector<NamePair>& pairs) {
     const NameNodes names(camp);
     const long long weight = unmetWeight(camp);
     std::vector<int> counts(static_cast<std::size_t>(names.count()), 0);
-    long long cost = 0;
+    StagedCost cost{};
     for (int i = 0; i < camp.camperCount(); ++i) {
         for (int option : {pairs[i].first, pairs[i].second}) {
             if (option == kNoTrack) {
-                cost += weight;
+                cost[0] += weight;
                 continue;
             }
             const NameOption& name = camp.campers[i][option];
-            cost += name.rank;
+            for (int s = 0; s < camp.stages; ++s) cost[s] += name.costIn(s);
             ++counts[names.indexOf(name)];
         }
     }
-    for (int n = 0; n < names.count(); ++n) cost += weight * names.curveOf(n)[counts[n]];
+    for (int n = 0; n < names.count(); ++n) cost[0] += weight * names.curveOf(n)[counts[n]];
     return cost;
 }
 
@@ -39,9 +40,10 @@ bool pairFits(const std::vector<NameOption>& options, const NamePair& pair) {
     return pair.first != pair.second && fitTwoSlots(options[pair.first], options[pair.second]);
 }
 
-class PairFlowSettlingFirst : public RunStateTest {};
+class PairFlowSettlingFirst : public RunStateTest,
+                              public ::testing::WithParamInterface<SortMethod> {};
 
-TEST_F(PairFlowSettlingFirst, ReachesTheWholeNetworksOptimumWithPairsThatCostIt) {
+TEST_P(PairFlowSettlingFirst, ReachesTheWholeNetworksOptimumWithPairsThatCostIt) {
     int neededAnotherNetwork = 0;
     for (int campers : {40, 300, 2000}) {
         for (int tracks : {4, 15, 60}) {
@@ -52,7 +54,7 @@ TEST_F(PairFlowSettlingFirst, ReachesTheWholeNetworksOptimumWithPairsThatCostIt)
                                                       << " tracks, slack " << slack
                                                       << ", seed " << seed);
                     buildCamp(tables, generatedCamp(shape));
-                    CampOptions camp = extractCampOptions(tables);
+                    CampOptions camp = extractCampOptions(tables, GetParam());
 
                     PairFlow whole = solvePairFlow(camp);
                     PairFlow settling = solvePairFlowSettlingFirst(camp);
@@ -71,5 +73,11 @@ TEST_F(PairFlowSettlingFirst, ReachesTheWholeNetworksOptimumWithPairsThatCostIt)
     // Some first settlements were wrong, and the prices caught them.
     EXPECT_GT(neededAnotherNetwork, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothOptimalMethods, PairFlowSettlingFirst,
+                         ::testing::Values(SortMethod::BestTotal, SortMethod::Fairest),
+                         [](const ::testing::TestParamInfo<SortMethod>& method) {
+                             return method.param == SortMethod::Fairest ? "Fairest" : "BestTotal";
+                         });
 
 }  // namespace

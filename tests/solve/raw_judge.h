@@ -6,7 +6,9 @@
 // reading the grids would.
 
 #include <algorithm>
+#include <array>
 #include <ostream>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,14 +19,25 @@
 struct RawScore {
     long long unmet = 0;
     long long happy = 0;
+    // Places held at each rank, 0 for a first choice, over both slots.
+    using Places = std::array<long long, 5>;
+    Places places{};
     bool operator==(const RawScore& o) const { return unmet == o.unmet && happy == o.happy; }
     bool operator<(const RawScore& o) const {
         return unmet != o.unmet ? unmet < o.unmet : happy < o.happy;
     }
 };
 
+// The order the fairest assignment asks for: the fewest unmet, then the
+// fewest 5th, 4th, 3rd and 2nd choices.
+inline auto fairestKey(const RawScore& s) {
+    return std::make_tuple(s.unmet, s.places[4], s.places[3], s.places[2], s.places[1]);
+}
+
 inline std::ostream& operator<<(std::ostream& out, const RawScore& s) {
-    return out << "{unmet " << s.unmet << ", happy " << s.happy << "}";
+    out << "{unmet " << s.unmet << ", happy " << s.happy << ", places";
+    for (long long p : s.places) out << " " << p;
+    return out << "}";
 }
 
 namespace raw_judge_detail {
@@ -96,9 +109,11 @@ inline SlotCandidates choiceCandidates(const CampTables& tables) {
 
 class Exhaustive {
 public:
-    explicit Exhaustive(const CampTables& tables) : Exhaustive(tables, choiceCandidates(tables)) {}
-    Exhaustive(const CampTables& tables, SlotCandidates candidates)
+    explicit Exhaustive(const CampTables& tables, bool fairest = false)
+        : Exhaustive(tables, choiceCandidates(tables), fairest) {}
+    Exhaustive(const CampTables& tables, SlotCandidates candidates, bool fairest = false)
         : tables_(tables),
+          fairest_(fairest),
           optionsA_(std::move(candidates.a)),
           optionsB_(std::move(candidates.b)),
           mustFillA_(std::move(candidates.mustFillA)),
@@ -115,7 +130,7 @@ private:
         if (camper == optionsA_.size()) {
             sofar.unmet += tableUnmet(tables_.trackAs.get(), tables_.numberOfTrackA, countA_) +
                            tableUnmet(tables_.trackBs.get(), tables_.numberOfTrackB, countB_);
-            if (!found_ || sofar < best_) best_ = sofar;
+            if (!found_ || better(sofar, best_)) best_ = sofar;
             found_ = true;
             return;
         }
@@ -133,16 +148,23 @@ private:
             }
         }
     }
+    bool better(const RawScore& a, const RawScore& b) const {
+        return fairest_ ? fairestKey(a) < fairestKey(b) : a < b;
+    }
     static void place(const Candidate* c, std::vector<long long>& counts, int step, RawScore& s) {
         if (!c) {
             s.unmet += step > 0 ? 1 : 0;
             return;
         }
         for (int t : c->entries) counts[t] += step;
-        if (step > 0) s.happy += c->rank;
+        if (step > 0) {
+            s.happy += c->rank;
+            ++s.places[static_cast<std::size_t>(c->rank)];
+        }
     }
 
     const CampTables& tables_;
+    bool fairest_;
     std::vector<std::vector<Candidate>> optionsA_, optionsB_;
     std::vector<bool> mustFillA_, mustFillB_;
     std::vector<long long> countA_, countB_;
@@ -170,7 +192,13 @@ inline std::string slotFault(const camper& c, const std::string& current, int po
 
 // The best score any assignment of the loaded camp can reach.
 inline RawScore exhaustiveBest(const CampTables& tables) {
-    return raw_judge_detail::Exhaustive(tables).best();
+    return raw_judge_detail::Exhaustive(tables, false).best();
+}
+
+// The fairest score any assignment of the loaded camp can reach (compare
+// by fairestKey: its Happy Number is that of one fairest assignment).
+inline RawScore exhaustiveFairest(const CampTables& tables) {
+    return raw_judge_detail::Exhaustive(tables, true).best();
 }
 
 // The campers' current tracks scored: a slot holding "blank" is one unmet
@@ -183,9 +211,15 @@ inline RawScore rawScore(const CampTables& tables) {
     std::vector<long long> countA(tables.numberOfTrackA + 1, 0),
         countB(tables.numberOfTrackB + 1, 0);
     for (int i = 1; i <= tables.numberOfCampers; ++i) {
-        score.happy += tables.campers[i].happyPoints();
-        score.unmet += (tables.campers[i].currentTrackA() == "blank") +
-                       (tables.campers[i].currentTrackB() == "blank");
+        const camper& c = tables.campers[i];
+        score.happy += c.happyPoints();
+        score.unmet += (c.currentTrackA() == "blank") + (c.currentTrackB() == "blank");
+        // Points outside the ranks are assignmentFaults' to name.
+        auto countPlace = [&score](const std::string& track, int points) {
+            if (track != "blank" && points >= 0 && points < 5) ++score.places[points];
+        };
+        countPlace(c.currentTrackA(), c.trackAPoints());
+        countPlace(c.currentTrackB(), c.trackBPoints());
         for (int t :
              entriesNamed(tables.campers[i].currentTrackA(), trackAs, tables.numberOfTrackA))
             ++countA[t];

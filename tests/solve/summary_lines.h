@@ -15,4 +15,18 @@ inline std::string fewestUnmetLine(long long unmet) {
            std::to_string(unmet) + " unmet, the fewest possible.\n";
 }
 
+// The fairest assignment's, likewise.
+inline std::string fairestProvenLine() {
+    return "\xE2\x80\xA2 Fairest assignment: fewest 5th, 4th, 3rd and 2nd choices, proven "
+           "optimal.\n";
+}
+
+inline std::string fairestFewestUnmetLine(long long unmet) {
+    return "\xE2\x80\xA2 No assignment meets every minimum, maximum and choice; this one "
+           "leaves " +
+           std::to_string(unmet) +
+           " unmet, the fewest possible, and then gives the fewest 5th, 4th, 3rd and 2nd "
+           "choices.\n";
+}
+
 #endif

@@ -18,10 +18,10 @@ const std::string kTryTheBest =
 
 class FinalSettlement : public RunStateTest {
 protected:
-    // As after the sort rounds, unless the best assignment placed the campers.
-    std::string settle(bool sortedInRounds = true) {
+    // As after the sort rounds, unless an optimal method placed the campers.
+    std::string settle(SortMethod method = SortMethod::StandardRounds) {
         tracksUpdate(tables);
-        figures = giveUp(tables, window, sortedInRounds);
+        figures = giveUp(tables, window, method);
         return takeReport();
     }
 
@@ -86,7 +86,8 @@ TEST_F(FinalSettlement, PointsToTheBestAssignmentAfterRoundsThatLeftProblems) {
         camp.campers = {{"Ann", "Archery", "Drama", "P", "Q", "R"}};
         buildCamp(tables, camp);
         tables.campers[1].bumpTrackB(0);
-        const std::string report = settle(c.sortedInRounds);
+        const std::string report =
+            settle(c.sortedInRounds ? SortMethod::StandardRounds : SortMethod::BestTotal);
         const std::string errors =
             "\xE2\x80\xA2 " + std::to_string(1 - c.maximum) + kFinalErrorsTail;
         EXPECT_NE(report.find(errors + (c.pointed ? kTryTheBest : "") +
@@ -144,6 +145,36 @@ TEST_F(FinalSettlement, AverageUsesTheStreamsDefaultFormat) {
         EXPECT_EQ(report.substr(report.size() - tail.size()), tail);
         EXPECT_EQ(figures.averageHappyNumber, c.average);
     }
+}
+
+// An optimal method's campers hold their own choices, or "blank"; the
+// places of each rank over both slots close the section.
+TEST_F(FinalSettlement, OptimalMethodsCountTheChoicesGivenLast) {
+    Camp camp = tracksOnly({{"Art", 0, 9}, {"Bow", 0, 9}}, {{"Art", 0, 9}, {"Cook", 0, 9}});
+    camp.campers = {{"Ann", "Art", "Cook", "P", "Q", "R"},
+                    {"Ben", "Q", "Cook", "P", "R", "Bow"},
+                    {"Cat", "Cook", "P", "Q", "Art", "R"}};
+    camp.adults = 1;
+    buildCamp(tables, camp);
+    tables.campers[1].assignTrackA("Art", 0);
+    tables.campers[1].assignTrackB("Cook", 1);
+    tables.campers[2].assignTrackA("Bow", 4);
+    tables.campers[2].assignTrackB("Cook", 1);
+    tables.campers[3].assignTrackA("blank", 0);
+    tables.campers[3].assignTrackB("Art", 3);
+
+    for (SortMethod method : {SortMethod::BestTotal, SortMethod::Fairest}) {
+        std::string report = settle(method);
+        const std::string tail =
+            "\xE2\x80\xA2 Average Happy Number: 3\n"
+            "\xE2\x80\xA2 Choices given: 1st 1, 2nd 2, 3rd 0, 4th 1, 5th 1.\n" +
+            kSeparator;
+        ASSERT_GE(report.size(), tail.size());
+        EXPECT_EQ(report.substr(report.size() - tail.size()), tail);
+        EXPECT_EQ(figures.choicesGiven, (ChoicesGiven{1, 2, 0, 1, 1}));
+    }
+    EXPECT_EQ(settle().find("Choices given"), std::string::npos);
+    EXPECT_FALSE(figures.choicesGiven);
 }
 
 }  // namespace
