@@ -68,7 +68,7 @@ int lookUpChoices(CampTables& tables, const CampKeys& keys, std::ostream& window
                           tallyDemand(keyB, tables.trackBs.get(), indexB);
             if (matches > 0) continue;
             const camper& entry = tables.campers[c];
-            const std::string& choice = entry.choiceAt(position);
+            const std::string choice(entry.choiceAt(position));
             window << kBullet << entry.name() << " has " << choice << positionClosing(position);
             const bool canceled = keys.canceledEntries(kSlotA, keyA) > 0 ||
                                   keys.canceledEntries(kSlotB, keyB) > 0;

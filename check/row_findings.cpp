@@ -11,6 +11,8 @@ namespace {
 // A spreadsheet quotes a cell that holds a comma; here the comma still
 // splits it, and the quote is left at the start of a cell.
 bool hasQuotedCell(std::string_view line) {
+    // Nearly every row has no quote at all.
+    if (line.find('"') == std::string_view::npos) return false;
     if (!line.empty() && line.front() == '"') return true;
     for (std::size_t comma = line.find(','); comma != std::string_view::npos;
          comma = line.find(',', comma + 1)) {

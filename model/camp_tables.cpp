@@ -29,6 +29,7 @@ CampTables& CampTables::operator=(CampTables&& other) {
     numberOfCanceledTrackB = other.numberOfCanceledTrackB;
     keys = std::move(other.keys);
     gridLines = std::move(other.gridLines);
+    participantBytes = std::move(other.participantBytes);
     return *this;
 }
 
@@ -53,4 +54,6 @@ void CampTables::releaseTables() {
     canceledTrackAs.reset();
     canceledTrackBs.reset();
     adults.reset();
+    // Only now: the records went, and no view of these bytes is left.
+    participantBytes.reset();
 }

@@ -2,6 +2,7 @@
 #define MULVO_MODEL_CAMP_TABLES_H
 
 #include <memory>
+#include <string>
 
 #include "model/camp_keys.h"
 #include "model/camper.h"
@@ -34,6 +35,10 @@ struct CampTables {
     // Where the loaders found each camper, adult and open track.
     EntryLines gridLines;
 
+    // The participant grid's bytes, in which the loaded campers and adults
+    // keep their texts: held as long as the records are.
+    std::shared_ptr<const std::string> participantBytes;
+
     CampTables() = default;
     CampTables(CampTables&&) = default;
     CampTables& operator=(CampTables&& other);
@@ -45,7 +50,7 @@ struct CampTables {
     void createTables();
     // Releases whatever tables are held, in the fixed order campers,
     // trackAs, trackBs, canceledTrackAs, canceledTrackBs, adults (and the
-    // keys and lines that stood for them).
+    // keys, lines and grid bytes that stood for them).
     void releaseTables();
     bool holdsTables() const { return campers != nullptr; }
 };

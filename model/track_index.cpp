@@ -1,6 +1,5 @@
 #include "model/track_index.h"
 
-#include <cstdint>
 #include <cstring>
 
 #include "model/compare.h"
@@ -13,37 +12,42 @@ std::uint64_t mixed(std::uint64_t hash, std::uint64_t word) {
     return hash ^ (hash >> 29);
 }
 
-}  // namespace
-
-std::size_t TrackIndex::FoldedHash::operator()(const std::string& name) const {
-    // Names equal under the fold hash alike: the words are folded first.
+// Names equal under the fold hash alike: the words are folded first.
+std::uint64_t foldedHash(std::string_view name) {
     const char* bytes = name.data();
-    std::size_t size = name.size();
-    std::uint64_t hash = size;
+    const std::size_t size = name.size();
     std::uint64_t word = 0;
     if (size < 8) {
-        for (std::size_t i = 0; i < size; ++i) {
-            word |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
-        }
-        return static_cast<std::size_t>(mixed(hash, foldedWord(word)));
+        if (size > 0) std::memcpy(&word, bytes, size);
+        return mixed(size, foldedWord(word));
     }
+    std::uint64_t hash = size;
     for (std::size_t at = 0; at + 8 <= size; at += 8) {
         std::memcpy(&word, bytes + at, 8);
         hash = mixed(hash, foldedWord(word));
     }
     // The last eight bytes, overlapping the words before: no partial load.
     std::memcpy(&word, bytes + size - 8, 8);
-    return static_cast<std::size_t>(mixed(hash, foldedWord(word)));
+    return mixed(hash, foldedWord(word));
 }
 
-bool TrackIndex::FoldedEqual::operator()(const std::string& a, const std::string& b) const {
-    return caseInsCompare(a, b);
+std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+// Most names meet spelt exactly alike; the fold is needed only where not.
+bool sameName(const std::string& known, std::string_view name) {
+    return known.size() == name.size() &&
+           (std::memcmp(known.data(), name.data(), name.size()) == 0 ||
+            caseInsCompare(std::string_view(known), name));
 }
+
+}  // namespace
 
 TrackIndex::TrackIndex(const track* tracks, int entries) {
     if (entries < 0) entries = 0;
     entryKeys_.assign(static_cast<std::size_t>(entries) + 1, kUnknown);
-    keys_.reserve(static_cast<std::size_t>(entries));
+    std::size_t capacity = 16;
+    while (capacity < 2 * static_cast<std::size_t>(entries)) capacity *= 2;
+    slots_.assign(capacity, 0);
     for (int i = 1; i <= entries; ++i) {
         int key = keyOf(tracks[i].name());
         if (key == trackNameCount()) entries_.emplace_back();
@@ -52,17 +56,48 @@ TrackIndex::TrackIndex(const track* tracks, int entries) {
     }
 }
 
-int TrackIndex::find(const std::string& name) const {
-    auto found = keys_.find(name);
-    return found == keys_.end() ? kUnknown : found->second;
+std::size_t TrackIndex::slotOf(std::string_view name, std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = static_cast<std::size_t>(hash) & mask;; slot = (slot + 1) & mask) {
+        const std::uint64_t held = slots_[slot];
+        if (held == 0) return slot;
+        if (static_cast<std::uint32_t>(held >> 32) == tagOf(hash) &&
+            sameName(names_[static_cast<std::size_t>(held & 0xFFFFFFFFu) - 1], name)) {
+            return slot;
+        }
+    }
 }
 
-int TrackIndex::keyOf(const std::string& name) {
-    int key = find(name);
-    if (key != kUnknown) return key;
-    key = keyCount();
-    keys_.emplace(name, key);
+int TrackIndex::find(std::string_view name) const {
+    const std::uint64_t held = slots_[slotOf(name, foldedHash(name))];
+    return held == 0 ? kUnknown : static_cast<int>(held & 0xFFFFFFFFu) - 1;
+}
+
+int TrackIndex::keyOf(std::string_view name) {
+    const std::uint64_t hash = foldedHash(name);
+    std::size_t slot = slotOf(name, hash);
+    if (slots_[slot] != 0) return static_cast<int>(slots_[slot] & 0xFFFFFFFFu) - 1;
+    const int key = keyCount();
+    names_.emplace_back(name);
+    slots_[slot] = (static_cast<std::uint64_t>(tagOf(hash)) << 32) |
+                   static_cast<std::uint64_t>(key + 1);
+    // At most half full, so that a probe ends soon.
+    if (2 * names_.size() > slots_.size()) grow();
     return key;
+}
+
+void TrackIndex::grow() {
+    std::vector<std::uint64_t> old;
+    old.swap(slots_);
+    slots_.assign(old.size() * 2, 0);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::uint64_t held : old) {
+        if (held == 0) continue;
+        const std::string& name = names_[static_cast<std::size_t>(held & 0xFFFFFFFFu) - 1];
+        std::size_t slot = static_cast<std::size_t>(foldedHash(name)) & mask;
+        while (slots_[slot] != 0) slot = (slot + 1) & mask;
+        slots_[slot] = held;
+    }
 }
 
 const std::vector<int>& TrackIndex::entriesOf(int key) const {

@@ -2,8 +2,9 @@
 #define MULVO_MODEL_TRACK_INDEX_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "model/track.h"
@@ -24,9 +25,9 @@ public:
     TrackIndex(const track* tracks, int entries);
 
     // The key of a name, or kUnknown for one the index has not seen.
-    int find(const std::string& name) const;
+    int find(std::string_view name) const;
     // The key of a name, giving a new key to one the index has not seen.
-    int keyOf(const std::string& name);
+    int keyOf(std::string_view name);
 
     // The table entries named so, ascending; none for a key that is no
     // track name (including kUnknown).
@@ -36,17 +37,18 @@ public:
     int keyOfEntry(int entry) const { return entryKeys_[static_cast<std::size_t>(entry)]; }
 
     int trackNameCount() const { return static_cast<int>(entries_.size()); }
-    int keyCount() const { return static_cast<int>(keys_.size()); }
+    int keyCount() const { return static_cast<int>(names_.size()); }
 
 private:
-    struct FoldedHash {
-        std::size_t operator()(const std::string& name) const;
-    };
-    struct FoldedEqual {
-        bool operator()(const std::string& a, const std::string& b) const;
-    };
+    // Where a name's key is, or the free slot it would take.
+    std::size_t slotOf(std::string_view name, std::uint64_t hash) const;
+    void grow();
 
-    std::unordered_map<std::string, int, FoldedHash, FoldedEqual> keys_;
+    // Open addressing over a few thousand names: every choice of every
+    // camper is looked up here once, so a look-up must stay in the cache.
+    // A slot holds the hash's high half and key + 1; 0 is free.
+    std::vector<std::uint64_t> slots_;
+    std::vector<std::string> names_;  // by key, as first seen
     std::vector<std::vector<int>> entries_;
     std::vector<int> entryKeys_;
 };
