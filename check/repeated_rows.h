@@ -41,6 +41,8 @@ private:
         std::uint32_t offset;
     };
 
+    static void sortByHash(std::vector<Row>& rows);
+
     std::string_view text_;
     std::vector<Row> rows_;
 };

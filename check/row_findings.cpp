@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "check/row_cells.h"
+#include "input/byte_scan.h"
 #include "input/canceled_mark.h"
 #include "input/grid_number.h"
 
@@ -73,7 +74,7 @@ std::optional<std::string> rowFinding(std::string_view line, const GridShape& gr
         return lineLabel(lineNumber, grid) + " is an empty row. Delete that row.\n";
     }
     if (std::optional<std::string> finding = cellFinding(grid, context)) return finding;
-    auto commas = static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
+    const std::size_t commas = countByte(line, ',');
     if (commas < grid.recordCommas) {
         std::string finding = lineLabel(lineNumber, grid) + " has " + std::to_string(commas) +
                               " commas; every row needs at least " +

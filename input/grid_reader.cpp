@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "input/byte_scan.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -94,6 +96,30 @@ std::string_view GridReader::cutCell(std::string& converted) {
     if (!pairedReturn) return cell;
     readCarriageReturnLineFeedsAsLineFeeds(cell, converted);
     return converted;
+}
+
+void GridReader::cutCells(std::string_view* cells, std::size_t count, std::string* converted) {
+    // The cells of one line, found sixteen bytes at a time: only a line
+    // byte (LF or CR) before the last comma needs cutCell's care, from the
+    // cell it stands in on.
+    const char* const end = text_.data() + text_.size();
+    const char* cell = text_.data() + position_;
+    std::size_t cut = 0;
+    for (const char* at = cell; cut < count && end - at >= 16; at += 16) {
+        unsigned commas = byteMask16(at, ',');
+        const unsigned lineBytes = byteMask16(at, '\n') | byteMask16(at, '\r');
+        // Commas up to the block's first line byte end cells; after it the
+        // cell it stands in goes to cutCell.
+        const unsigned beforeLine = lineBytes ? (lineBytes & (0u - lineBytes)) - 1 : 0xFFFFu;
+        for (commas &= beforeLine; commas != 0 && cut < count; commas &= commas - 1) {
+            const char* comma = at + lowestBit(commas);
+            cells[cut++] = std::string_view(cell, static_cast<std::size_t>(comma - cell));
+            cell = comma + 1;
+        }
+        if (lineBytes) break;
+    }
+    position_ = static_cast<std::size_t>(cell - text_.data());
+    for (; cut < count; ++cut) cells[cut] = cutCell(converted[cut]);
 }
 
 void GridReader::readCell(std::string& cell) {

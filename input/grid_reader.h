@@ -42,6 +42,9 @@ public:
     // the grid's text, or, for a cell in which a CR LF reads as LF, of
     // `converted`.
     std::string_view cutCell(std::string& converted);
+    // `count` cells in a row, as cutCell cuts them, with a string for each
+    // that may need converting.
+    void cutCells(std::string_view* cells, std::size_t count, std::string* converted);
     void readCell(std::string& cell);
     // What is left of the line after a record's last comma.
     void readRestOfLine(std::string& rest) { readLine(rest); }

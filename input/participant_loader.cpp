@@ -19,8 +19,8 @@ struct ParticipantRecord {
 
     void read(GridReader& grid) {
         inGrid = true;
+        grid.cutCells(cells.data(), cells.size(), converted.data());
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            cells[i] = grid.cutCell(converted[i]);
             inGrid = inGrid && cells[i].data() != converted[i].data();
         }
         grid.skipLine();  // whatever follows the tenth comma is not used

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "model/compare.h"
 #include "model/name_fold.h"
 
 namespace {
@@ -12,32 +11,69 @@ std::uint64_t mixed(std::uint64_t hash, std::uint64_t word) {
     return hash ^ (hash >> 29);
 }
 
-// Names equal under the fold hash alike: the words are folded first.
+// Up to eight bytes as one little-endian word, without reading past them.
+std::uint64_t shortWord(const char* bytes, std::size_t size) {
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        word |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    }
+    return word;
+}
+
+std::uint64_t wordAt(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
+// Every bit of the hash stirred into every other: the table's slot is
+// taken from the low bits, which a product alone leaves weak.
+std::uint64_t finished(std::uint64_t hash) {
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 33;
+    hash *= 0xC4CEB9FE1A85EC53ull;
+    return hash ^ (hash >> 33);
+}
+
+// A letter and its capital differ only in the 0x20 bit; without that bit
+// in any byte, names equal under the fold are equal words (and so are a few
+// other pairs of bytes, which the comparison then tells apart).
+std::uint64_t hashedWord(std::uint64_t word) { return word & ~0x2020202020202020ull; }
+
+// Names equal under the fold hash alike.
 std::uint64_t foldedHash(std::string_view name) {
     const char* bytes = name.data();
     const std::size_t size = name.size();
-    std::uint64_t word = 0;
-    if (size < 8) {
-        if (size > 0) std::memcpy(&word, bytes, size);
-        return mixed(size, foldedWord(word));
-    }
+    if (size < 8) return finished(mixed(size, hashedWord(shortWord(bytes, size))));
     std::uint64_t hash = size;
     for (std::size_t at = 0; at + 8 <= size; at += 8) {
-        std::memcpy(&word, bytes + at, 8);
-        hash = mixed(hash, foldedWord(word));
+        hash = mixed(hash, hashedWord(wordAt(bytes + at)));
     }
     // The last eight bytes, overlapping the words before: no partial load.
-    std::memcpy(&word, bytes + size - 8, 8);
-    return mixed(hash, foldedWord(word));
+    return finished(mixed(hash, hashedWord(wordAt(bytes + size - 8))));
 }
 
 std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
-// Most names meet spelt exactly alike; the fold is needed only where not.
+// Equal under caseInsCompare, eight bytes at a time: every choice of every
+// camper is compared here once. Most are spelt exactly as the name was
+// first seen, so the bytes are compared as they are before they are folded.
+template <typename Fold>
+bool sameWords(const char* a, const char* b, std::size_t size, Fold fold) {
+    if (size < 8) return fold(shortWord(a, size)) == fold(shortWord(b, size));
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+        if (fold(wordAt(a + at)) != fold(wordAt(b + at))) return false;
+    }
+    return fold(wordAt(a + size - 8)) == fold(wordAt(b + size - 8));
+}
+
 bool sameName(const std::string& known, std::string_view name) {
-    return known.size() == name.size() &&
-           (std::memcmp(known.data(), name.data(), name.size()) == 0 ||
-            caseInsCompare(std::string_view(known), name));
+    const std::size_t size = name.size();
+    if (known.size() != size) return false;
+    return sameWords(known.data(), name.data(), size, [](std::uint64_t w) { return w; }) ||
+           sameWords(known.data(), name.data(), size,
+                     [](std::uint64_t w) { return foldedWord(w); });
 }
 
 }  // namespace

@@ -34,14 +34,25 @@ std::string_view happyDigits(const camper& c, char (&digits)[16]) {
 
 // A row's bytes: a line end, then the cells as the records hold them. The
 // loaders split at commas, so a cell holds none, and the organiser's
-// spreadsheet reads the row back as is.
+// spreadsheet reads the row back as is. Cells that still stand in the
+// grid's bytes as they were read, one comma apart, go out in one piece.
 template <typename PutFn>
 void putRow(const camper& c, PutFn put) {
     put(std::string_view("\n"));
-    for (std::string_view cell : outputGridTextCells(c)) {
-        put(cell);
-        put(std::string_view(","));
+    const OutputGridTextCells cells = outputGridTextCells(c);
+    const char* runStart = cells[0].data();
+    const char* runEnd = runStart;  // past the run's last comma
+    for (std::string_view cell : cells) {
+        if (cell.data() != runEnd || cell.data()[cell.size()] != ',') {
+            put(std::string_view(runStart, static_cast<std::size_t>(runEnd - runStart)));
+            put(cell);
+            put(std::string_view(","));
+            runStart = runEnd = cell.data() + cell.size() + 1;
+            continue;
+        }
+        runEnd = cell.data() + cell.size() + 1;
     }
+    put(std::string_view(runStart, static_cast<std::size_t>(runEnd - runStart)));
     char digits[16];
     put(happyDigits(c, digits));
 }
