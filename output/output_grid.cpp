@@ -1,8 +1,13 @@
 #include "output/output_grid.h"
 
+#include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "output/atomic_file.h"
 #include "output/output_grid_row.h"
@@ -63,30 +68,89 @@ void putRows(const CampTables& tables, PutFn put) {
     for (int a = 1; a <= tables.numberOfAdults; ++a) putRow(tables.adults[a], put);
 }
 
+// The grid goes to its file through one buffer of a few megabytes, so a
+// big camp's grid is never held whole.
+class GridFile {
+public:
+    static constexpr std::size_t kBufferSize = std::size_t(4) << 20;
+
+    GridFile() : buffer_(new char[kBufferSize]) {}
+
+    // Writes every byte the producer puts to the file at `path`; false, with
+    // errno set, when a write or the close fails.
+    template <typename ProduceFn>
+    bool write(const std::string& path, ProduceFn produce) {
+        fd_ = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+        if (fd_ < 0) return false;
+        used_ = 0;
+        failed_ = false;
+        produce([this](std::string_view bytes) { put(bytes); });
+        const bool written = flush();
+        const int writeError = errno;
+        const bool closed = ::close(fd_) == 0;
+        if (!written) errno = writeError;
+        return written && closed;
+    }
+
+private:
+    void put(std::string_view bytes) {
+        if (used_ + bytes.size() > kBufferSize) {
+            flush();
+            if (bytes.size() > kBufferSize) {
+                writeAll(bytes.data(), bytes.size());
+                return;
+            }
+        }
+        std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+    bool flush() {
+        writeAll(buffer_.get(), used_);
+        used_ = 0;
+        return !failed_;
+    }
+    // After a failure nothing more is written; errno stays the failure's.
+    void writeAll(const char* bytes, std::size_t size) {
+        while (size > 0 && !failed_) {
+            const ssize_t written = ::write(fd_, bytes, size);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                if (written == 0) errno = EIO;
+                failed_ = true;
+                error_ = errno;
+                return;
+            }
+            bytes += written;
+            size -= static_cast<std::size_t>(written);
+        }
+        if (failed_) errno = error_;
+    }
+
+    std::unique_ptr<char[]> buffer_;
+    int fd_ = -1;
+    std::size_t used_ = 0;
+    bool failed_ = false;
+    int error_ = 0;
+};
+
 // Rows are preceded, not followed, by a line end: the grid ends on its last
-// row. Measured first and then copied into place, so a big grid takes one
-// allocation instead of growing cell by cell.
-std::string gridText(const CampTables& tables) {
-    const std::string header = headerLine();
-    std::size_t size = header.size();
-    putRows(tables, [&size](std::string_view bytes) { size += bytes.size(); });
-    std::string grid;
-    grid.resize(size);
-    char* at = &grid[0];
-    std::memcpy(at, header.data(), header.size());
-    at += header.size();
-    putRows(tables, [&at](std::string_view bytes) {
-        std::memcpy(at, bytes.data(), bytes.size());
-        at += bytes.size();
-    });
-    return grid;
+// row.
+template <typename PutFn>
+void putGrid(const CampTables& tables, PutFn put) {
+    put(std::string_view(headerLine()));
+    putRows(tables, put);
 }
 
 }  // namespace
 
 WriteStatus writeCampersToFile(const CampTables& tables, const std::string& outputFile,
                                std::ostream& window) {
-    WriteStatus status = writeFileAtomically(outputFile, gridText(tables));
+    // Taken before the write begins: running out of memory then leaves
+    // nothing behind to clean up.
+    GridFile file;
+    WriteStatus status = writeFileAtomicallyWith(outputFile, [&](const std::string& path) {
+        return file.write(path, [&tables](auto put) { putGrid(tables, put); });
+    });
     reportOutputWritten(status.written, window);
     return status;
 }
