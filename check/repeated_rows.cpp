@@ -9,7 +9,6 @@
 #include "input/canceled_mark.h"
 #include "input/grid_source.h"
 #include "model/compare.h"
-#include "model/name_fold.h"
 
 namespace {
 
@@ -27,34 +26,61 @@ void mix(std::uint64_t& hash, std::uint64_t word) {
     hash = (hash ^ word ^ (hash >> 31)) * 0x9E3779B97F4A7C15ull;
 }
 
-// The first ten cells with their letters folded and without their
-// trailing blanks, each with its length: rows equal under caseInsCompare,
-// cell by cell, hash alike. Eight bytes at a time, as every participant
-// row is hashed.
-std::uint64_t hashOf(std::string_view line) {
-    std::uint64_t hash = 0x243F6A8885A308D3ull;
-    forEachComparedCell(line, [&hash](std::string_view cell) {
-        const std::size_t size = cell.size();
-        mix(hash, size);
-        std::uint64_t word = 0;
-        if (size < 8) {
-            for (std::size_t i = 0; i < size; ++i) {
-                word |= static_cast<std::uint64_t>(static_cast<unsigned char>(cell[i])) << (8 * i);
+// A letter and its capital differ only in the 0x20 bit: without it, rows
+// equal under caseInsCompare are equal words (and a few rows that are not,
+// which sameRow tells apart).
+std::uint64_t hashedWord(std::uint64_t word) { return word & ~0x2020202020202020ull; }
+
+constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+
+// The bytes eight at a time; a last partial word read byte by byte where
+// the text may end right after them.
+std::uint64_t hashOfBytes(std::string_view bytes, const char* textEnd) {
+    std::uint64_t hash = 0x243F6A8885A308D3ull ^ bytes.size();
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    std::uint64_t word;
+    for (; end - at >= 8; at += 8) {
+        std::memcpy(&word, at, 8);
+        mix(hash, hashedWord(word));
+    }
+    if (at < end) {
+        const auto left = static_cast<std::size_t>(end - at);
+        word = 0;
+        if (kLittleEndian && textEnd - at >= 8) {
+            std::memcpy(&word, at, 8);
+            word &= ~std::uint64_t(0) >> (8 * (8 - left));
+        } else {
+            for (std::size_t i = 0; i < left; ++i) {
+                word |= static_cast<std::uint64_t>(static_cast<unsigned char>(at[i])) << (8 * i);
             }
-            if (size > 0) mix(hash, foldedWord(word));
-            return;
         }
-        for (std::size_t at = 0; at + 8 <= size; at += 8) {
-            std::memcpy(&word, cell.data() + at, 8);
-            mix(hash, foldedWord(word));
-        }
-        // The last eight bytes, overlapping the words before: no partial load.
-        if (size % 8 != 0) {
-            std::memcpy(&word, cell.data() + size - 8, 8);
-            mix(hash, foldedWord(word));
-        }
-    });
+        mix(hash, hashedWord(word));
+    }
     return hash ^ (hash >> 29);
+}
+
+// The hash of the first ten cells, each without its trailing blanks and
+// followed by its comma: rows equal under caseInsCompare, cell by cell,
+// hash alike. Most rows have no trailing blank, and are hashed where they
+// stand; the others as written out without them.
+std::uint64_t hashOf(std::string_view line, const char* textEnd, std::string& written) {
+    const char* spanEnd = line.data();
+    bool trailingBlank = false;
+    forEachCommaEndedCell(line, kComparedCells, [&](std::string_view cell) {
+        trailingBlank = trailingBlank || (!cell.empty() && cell.back() == ' ');
+        spanEnd = cell.data() + cell.size() + 1;
+    });
+    if (!trailingBlank) {
+        return hashOfBytes(std::string_view(line.data(), static_cast<std::size_t>(spanEnd - line.data())),
+                           textEnd);
+    }
+    written.clear();
+    forEachComparedCell(line, [&written](std::string_view cell) {
+        written.append(cell.data(), cell.size());
+        written += ',';
+    });
+    return hashOfBytes(written, written.data() + written.size());
 }
 
 bool sameCell(std::string_view a, std::string_view b) {
@@ -124,7 +150,8 @@ void RepeatedRows::sortByHash(std::vector<Row>& rows) {
 
 void RepeatedRows::add(std::string_view line, std::size_t offset, std::int64_t lineNumber) {
     if (line.find_first_not_of(',') == std::string_view::npos) return;
-    rows_.push_back(Row{hashOf(line), static_cast<std::uint32_t>(lineNumber),
+    rows_.push_back(Row{hashOf(line, text_.data() + text_.size(), written_),
+                        static_cast<std::uint32_t>(lineNumber),
                         static_cast<std::uint32_t>(offset)});
 }
 

@@ -45,6 +45,7 @@ private:
 
     std::string_view text_;
     std::vector<Row> rows_;
+    std::string written_;  // a row as it is hashed, where it must be rewritten
 };
 
 #endif

@@ -31,9 +31,21 @@ inline std::size_t countByte(std::string_view text, char c) {
     const char* at = text.data();
     const char* const end = at + text.size();
     std::size_t count = 0;
-    for (; end - at >= 16; at += 16) {
-        count += static_cast<std::size_t>(__builtin_popcount(byteMask16(at, c)));
+#if defined(__SSE2__)
+    // Each match takes one from a byte of `matches`; summed before any byte
+    // could wrap.
+    const __m128i wanted = _mm_set1_epi8(c);
+    while (end - at >= 16) {
+        __m128i matches = _mm_setzero_si128();
+        for (int block = 0; block < 255 && end - at >= 16; ++block, at += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            matches = _mm_sub_epi8(matches, _mm_cmpeq_epi8(bytes, wanted));
+        }
+        const __m128i sums = _mm_sad_epu8(matches, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
     }
+#endif
     for (; at < end; ++at) count += *at == c;
     return count;
 }

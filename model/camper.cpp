@@ -27,12 +27,6 @@ camper& camper::operator=(const camper& other) {
     return *this;
 }
 
-std::string_view camper::choiceAt(int position) const {
-    if (position < 1) position = 1;
-    if (position > kChoices) position = kChoices;
-    return cell(kChoice1 + position - 1);
-}
-
 std::string_view camper::heldText(int slot) const {
     const std::uint8_t held = held_[static_cast<std::size_t>(slot)];
     if (held >= 1 && held <= kChoices) return choiceAt(held);

@@ -41,7 +41,11 @@ public:
     std::string_view getC4() const { return choiceAt(4); }
     std::string_view getC5() const { return choiceAt(5); }
     // The choice at position 1 to kChoices; the one place the five are walked.
-    std::string_view choiceAt(int position) const;
+    std::string_view choiceAt(int position) const {
+        if (position < 1) position = 1;
+        if (position > kChoices) position = kChoices;
+        return cell(kChoice1 + position - 1);
+    }
     std::string_view currentTrackA() const { return heldText(0); }
     std::string_view currentTrackB() const { return heldText(1); }
 

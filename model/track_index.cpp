@@ -84,6 +84,7 @@ TrackIndex::TrackIndex(const track* tracks, int entries) {
     std::size_t capacity = 16;
     while (capacity < 2 * static_cast<std::size_t>(entries)) capacity *= 2;
     slots_.assign(capacity, 0);
+    spellings_.resize(capacity);
     for (int i = 1; i <= entries; ++i) {
         int key = keyOf(tracks[i].name());
         if (key == trackNameCount()) entries_.emplace_back();
@@ -105,11 +106,62 @@ std::size_t TrackIndex::slotOf(std::string_view name, std::uint64_t hash) const 
 }
 
 int TrackIndex::find(std::string_view name) const {
+    if (name.size() <= kLongestSpelling) {
+        const int key = spellings_[spellingSlotOf(spellingOf(name))].key;
+        if (key != kUnknown) return key;
+    }
     const std::uint64_t held = slots_[slotOf(name, foldedHash(name))];
     return held == 0 ? kUnknown : static_cast<int>(held & 0xFFFFFFFFu) - 1;
 }
 
+TrackIndex::Spelling TrackIndex::spellingOf(std::string_view name) {
+    Spelling spelling;
+    const std::size_t size = name.size();
+    spelling.size = static_cast<std::uint32_t>(size);
+    if (size < 8) {
+        spelling.first = shortWord(name.data(), size);
+    } else {
+        spelling.first = wordAt(name.data());
+        spelling.last = wordAt(name.data() + size - 8);
+    }
+    return spelling;
+}
+
+std::size_t TrackIndex::spellingSlotOf(const Spelling& spelling) const {
+    const std::size_t mask = spellings_.size() - 1;
+    const std::uint64_t hash =
+        finished(spelling.first ^ (spelling.last * 0x9E3779B97F4A7C15ull) ^ spelling.size);
+    for (std::size_t slot = static_cast<std::size_t>(hash) & mask;; slot = (slot + 1) & mask) {
+        const Spelling& held = spellings_[slot];
+        if (held.key == kUnknown || (held.first == spelling.first && held.last == spelling.last &&
+                                     held.size == spelling.size)) {
+            return slot;
+        }
+    }
+}
+
+void TrackIndex::noteSpelling(const Spelling& spelling, std::size_t slot) {
+    spellings_[slot] = spelling;
+    // At most half full, so that a probe ends soon.
+    if (2 * ++spellingCount_ <= spellings_.size()) return;
+    std::vector<Spelling> old(spellings_.size() * 2);
+    old.swap(spellings_);
+    for (const Spelling& held : old) {
+        if (held.key != kUnknown) spellings_[spellingSlotOf(held)] = held;
+    }
+}
+
 int TrackIndex::keyOf(std::string_view name) {
+    if (name.size() > kLongestSpelling) return foldedKeyOf(name);
+    Spelling spelling = spellingOf(name);
+    const std::size_t slot = spellingSlotOf(spelling);
+    if (spellings_[slot].key != kUnknown) return spellings_[slot].key;
+    spelling.key = foldedKeyOf(name);
+    noteSpelling(spelling, slot);
+    return spelling.key;
+}
+
+int TrackIndex::foldedKeyOf(std::string_view name) {
     const std::uint64_t hash = foldedHash(name);
     std::size_t slot = slotOf(name, hash);
     if (slots_[slot] != 0) return static_cast<int>(slots_[slot] & 0xFFFFFFFFu) - 1;
