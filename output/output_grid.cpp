@@ -76,11 +76,12 @@ public:
 
     GridFile() : buffer_(new char[kBufferSize]) {}
 
-    // Writes every byte the producer puts to the file at `path`; false, with
-    // errno set, when a write or the close fails.
+    // Writes every byte the producer puts to the file at `path`, the
+    // temporary file just made for it (never a link put in its place);
+    // false, with errno set, when the open, a write or the close fails.
     template <typename ProduceFn>
     bool write(const std::string& path, ProduceFn produce) {
-        fd_ = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+        fd_ = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
         if (fd_ < 0) return false;
         used_ = 0;
         failed_ = false;
