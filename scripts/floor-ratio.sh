@@ -31,7 +31,8 @@ for shape in "10000 200" "100000 1000" "300000 60" "1000000 1000"; do
   floor=$(cpu_median "$bin/bench/check_sort_floor" "$a" "$b" "$p" "$work/floor.csv")
   sort=$(cpu_median "$bin/cli/mulvo-sort" --track-a "$a" --track-b "$b" --participants "$p" \
     --output "$work/sorted.csv")
-  printf '%-16s %8s %8s %6.1f\n' "${participants}x${tracks}" "$floor" "$sort" \
-    "$(awk -v s="$sort" -v f="$floor" 'BEGIN { print (f > 0 ? s / f : 0) }')"
+  # Below the clock's resolution a ratio says nothing.
+  printf '%-16s %8s %8s %6s\n' "${participants}x${tracks}" "$floor" "$sort" \
+    "$(awk -v s="$sort" -v f="$floor" 'BEGIN { if (f > 0) printf "%.1f", s / f; else print "-" }')"
   rm -rf "$work/$participants"
 done
