@@ -96,8 +96,11 @@ private:
         if (freeWhere(deviations, isFree, [](double d) { return d < -kPriceTolerance; }) > 0) {
             return true;
         }
-        // Now the LP's optimum is that of every camper free.
-        const double optimum = solver.getObjValue() + rp.program.constant;
+        // Now the LP's optimum is that of every camper free, but for the
+        // prices' rounding: what the fixed campers could all gain by it.
+        double rounding = 0;
+        for (double d : deviations) rounding += std::min(0.0, d);
+        const double optimum = solver.getObjValue() + rp.program.constant + rounding;
         search.bound = std::max(search.bound, wholeBound(optimum));
         consider(requestAssignmentOf(rp, setting_, solver.getColSolution()), search);
         if (search.bound < search.figure) repair(rp, solver.getColSolution(), search);
