@@ -89,8 +89,16 @@ public:
             shared[slot] = sharedTracks(requests_, tables_, keys_, group, slot);
         }
         checkSize(group, shared);
+        if (shared[kSlotA].empty() && shared[kSlotB].empty()) {
+            warnNeverTogether(group, "either track time", "",
+                              "pins to one track in each time would keep them together");
+            return;
+        }
         for (int slot : {kSlotA, kSlotB}) {
-            if (shared[slot].empty()) warnNeverTogether(group, slot);
+            if (shared[slot].empty()) {
+                warnNeverTogether(group, trackTime(slot), " there",
+                                  "pins to one track there would keep them together");
+            }
         }
     }
 
@@ -138,12 +146,13 @@ private:
                       ".");
     }
 
-    void warnNeverTogether(const CamperGroup& group, int slot) {
+    void warnNeverTogether(const CamperGroup& group, const std::string& where,
+                           const char* there, const char* hint) {
         const bool two = group.campers.size() == 2;
         report_.warning(requestsLine(group.line) + ": " + namesOf(tables_, group.campers) +
-                        " share no choice in " + trackTime(slot) + ", so they can never " +
-                        (two ? "be" : "all be") + " together there.");
-        report_.hint("pins to one track there would keep them together");
+                        " share no choice in " + where + ", so they can never " +
+                        (two ? "be" : "all be") + " together" + there + ".");
+        report_.hint(hint);
     }
 
     const CampRequests& requests_;

@@ -92,14 +92,12 @@ void allClear(const CampRequests& requests, std::ostream& window) {
     window << "All " << requests.pins.size() << " pins and " << requests.onlyRows
            << " rules can be kept";
     if (!requests.groups.empty()) {
-        int rows[2] = {0, 0};
         std::size_t pairs = 0;
         for (const CamperGroup& group : requests.groups) {
-            ++rows[group.kind == GroupKind::Together ? 0 : 1];
             pairs += group.campers.size() * (group.campers.size() - 1) / 2;
         }
-        window << "; " << rows[0] << " together and " << rows[1] << " apart requests ask for "
-               << pairs << " pairs in each track time";
+        window << ", and the together and apart requests ask for " << pairs
+               << (pairs == 1 ? " pair" : " pairs") << " in each track time";
     }
     window << ". Good deal.\n";
 }

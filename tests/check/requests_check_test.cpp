@@ -247,10 +247,9 @@ TEST_F(GroupsCheck, FindingsNameTheirLine) {
                    "them apart.\n",
          false},
         {"a pair that shares no choice", "together,Dee,Eve\n",
-         kBullet + "Line 2 of the requests grid: Dee and Eve share no choice in track A, so "
-                   "they can never be together there.\n" + kNeverTogether + kBullet +
-             "Line 2 of the requests grid: Dee and Eve share no choice in track B, so they can "
-             "never be together there.\n" + kNeverTogether,
+         kBullet + "Line 2 of the requests grid: Dee and Eve share no choice in either track "
+                   "time, so they can never be together.\n"
+                   "  (pins to one track in each time would keep them together)\n",
          true},
         {"three who share nothing in one time", "together,Ann,Bob,Eve\n",
          kBullet + "Line 2 of the requests grid: Ann, Bob and Eve share no choice in track A, "
@@ -266,8 +265,8 @@ TEST_F(GroupsCheck, FindingsNameTheirLine) {
                    "they can never be together there.\n" + kNeverTogether,
          true},
         {"wishes that can be kept", "together,Ann,Bob\napart,Cy,Dee,Eve\n",
-         "All 0 pins and 0 rules can be kept; 1 together and 1 apart requests ask for 4 pairs "
-         "in each track time. Good deal.\n",
+         "All 0 pins and 0 rules can be kept, and the together and apart requests ask for 4 "
+         "pairs in each track time. Good deal.\n",
          true},
     };
     for (const GroupCase& c : cases) {

@@ -12,6 +12,8 @@
 #include "camp_tables.h"
 #include "pair_judge.h"
 #include "solve/best_assignment.h"
+#include "solve/camp_options.h"
+#include "solve/request_solve.h"
 #include "test_support.h"
 
 namespace {
@@ -248,6 +250,45 @@ TEST_F(RequestsIntegerProgram, WithPairsTheObjectiveIsTheIndependentPrograms) {
         }
     }
     EXPECT_GE(camps, 12);
+}
+
+// Out of work, the search keeps the best it found and a bound that no
+// assignment beats: the independent program's optimum lies between them.
+TEST_F(RequestsIntegerProgram, AnUnfinishedSearchBoundsTheOptimum) {
+    std::mt19937 random(20261230);
+    int unfinished = 0;
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        buildCamp(tables, generatedCamp({120, 10, 4, static_cast<int>(seed % 2) * 2, seed}));
+        RawRequests requests;
+        for (int g = 0; g < 30; ++g) {
+            const int first = 1 + static_cast<int>(random() % 120);
+            requests.groups.push_back({g % 5 != 0, {first, first % 120 + 1}});
+        }
+        if (loadRequests(tables, requests, window) > 0) {
+            takeReport();
+            continue;
+        }
+        takeReport();
+        tables.requests->weight = 3;
+        const RawScore independent = IndependentProgram(tables, requests, 3).solve();
+        const CampOptions camp = extractCampOptions(tables);
+        const long long optimum = independent.unmet * requestUnmetWeight(camp) + independent.happy;
+        const CampSolution without = solveCamp(camp);
+        for (long long iterations : {1LL, 30LL, 300LL, 2000000LL}) {
+            SolveControl control;
+            control.budget.simplexIterations = iterations;
+            const RequestSolution found = solveWithPairs(camp, without, control);
+            EXPECT_LE(found.bound[0], optimum) << iterations;
+            EXPECT_GE(found.cost[0], optimum) << iterations;
+            EXPECT_EQ(found.provenOptimal, found.bound[0] >= found.cost[0]);
+            unfinished += !found.provenOptimal;
+            if (iterations == 2000000) {
+                EXPECT_TRUE(found.provenOptimal);
+            }
+        }
+    }
+    EXPECT_GT(unfinished, 3);
 }
 
 }  // namespace
