@@ -26,6 +26,14 @@ struct TrackGroup {
     long long unmetAt(long long count) const;
 };
 
+// Two campers (indices into CampOptions::campers) of a together or apart
+// row, one wish in each track time.
+struct PairOption {
+    int first;
+    int second;
+    bool together;
+};
+
 // An optimal method weighs its assignments stage by stage: a later stage
 // only tells apart assignments that every earlier one ties. The best total
 // has one stage; the fairest has one per choice from the 5th to the 2nd, so
@@ -46,14 +54,6 @@ struct NameOption {
 
     // What holding it costs in a stage, the only figure the solvers read.
     long long costIn(int s) const { return s == stage ? cost : 0; }
-};
-
-// Two campers (indices into CampOptions::campers) of a together or apart
-// row, one wish in each track time.
-struct PairOption {
-    int first;
-    int second;
-    bool together;
 };
 
 // What the best-assignment method needs from the tables, and nothing else.
