@@ -15,14 +15,18 @@ requirements at a weight above everything else, then the total Happy Number
 plus WEIGHT for every pair not kept in a track time. It then sorts the camp
 with `mulvo-sort --best --request-weight WEIGHT`, scores the output grid the
 same way, name by name, and compares; the report's "Pairs kept" line must
-give the grid's counts. Prints one line and exits 0 when all holds, 1
-otherwise.
+give the grid's counts. It sorts once more into a results workbook and
+checks its Requests sheet (every pair, with its row's line, kept or not in
+each track time) and the rosters' "not with" marks against the workbook's
+own output grid. Prints one line and exits 0 when all holds, 1 otherwise.
 """
 import os
 import re
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ElementTree
+import zipfile
 
 from itertools import combinations
 
@@ -82,11 +86,11 @@ def value_matches(value, cell):
 
 
 def read_requests(path, campers):
-    """Pins by (camper, slot), only rules by (slot, track), pairs as (together, a, b)."""
+    """Pins by (camper, slot), only rules by (slot, track), pairs as (together, a, b, line)."""
     index = {c["name"]: i for i, c in enumerate(campers)}
     slots = {"A": [0], "TRACK A": [0], "B": [1], "TRACK B": [1], "BOTH": [0, 1]}
     pins, rules, pairs = {}, {}, []
-    for line in read_lines(path):
+    for number, line in enumerate(read_lines(path), start=2):
         cells = [cell.strip() for cell in line.split(",")]
         while cells and not cells[-1]:
             cells.pop()
@@ -101,7 +105,7 @@ def read_requests(path, campers):
                     ("gender" if cells[3].lower() == "gender" else "grade", cells[4:]))
         elif kind in ("together", "apart"):
             members = [index[fold(name)] for name in cells[1:] if name]
-            pairs += [(kind == "together", a, b) for a, b in combinations(members, 2)]
+            pairs += [(kind == "together", a, b, number) for a, b in combinations(members, 2)]
     return pins, rules, pairs
 
 
@@ -157,7 +161,7 @@ def write_program(path, campers, slots, pins, options, pairs, weight):
             rows.append(" + ".join(count + [short]) + " >= %d" % minimum)
             rows.append(" + ".join(count) + (" - " if count else "- ") + excess +
                         " <= %d" % maximum)
-    for p, (together, a, b) in enumerate(pairs):
+    for p, (together, a, b, _) in enumerate(pairs):
         for s in range(2):
             if together:
                 constant += weight
@@ -190,6 +194,12 @@ def solve(path):
     return round(float(re.search(r"Objective value:\s*(\S+)", out).group(1)))
 
 
+def pair_kept(held, names, together, a, b, s):
+    """A name the slot does not run is nobody's track, as the report counts it."""
+    shared = held[a][s] == held[b][s] and held[a][s] in names[s]
+    return shared == together
+
+
 def grid_figures(grid_path, campers, slots, pairs):
     """Unmet, total Happy Number and pairs kept by kind and slot of an output grid."""
     rows = [row.split(",") for row in read_lines(grid_path)[: len(campers)]]
@@ -202,10 +212,9 @@ def grid_figures(grid_path, campers, slots, pairs):
             count = sum(1 for h in held if h[s] == name)
             unmet += max(0, minimum - count) + max(0, count - maximum)
     kept = {(t, s): 0 for t in (True, False) for s in range(2)}
-    for together, a, b in pairs:
+    for together, a, b, _ in pairs:
         for s in range(2):
-            shared = held[a][s] == held[b][s] and held[a][s] in names[s]
-            kept[(together, s)] += shared == together
+            kept[(together, s)] += pair_kept(held, names, together, a, b, s)
     return unmet, happy, kept
 
 
@@ -215,6 +224,76 @@ def kept_line(kept, pairs):
         kind, kept[(t, 0)], asked[t], kept[(t, 1)], asked[t])
         for kind, t in (("together", True), ("apart", False)) if asked[t]]
     return "Pairs kept: " + ", ".join(parts) + "."
+
+
+XLSX = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main",
+        "r": "http://schemas.openxmlformats.org/officeDocument/2006/relationships"}
+
+
+def workbook_sheets(path):
+    """Each sheet of an .xlsx file as a list of rows of cell texts."""
+    book = zipfile.ZipFile(path)
+    shared = []
+    if "xl/sharedStrings.xml" in book.namelist():
+        for item in ElementTree.fromstring(book.read("xl/sharedStrings.xml")):
+            shared.append("".join(t.text or "" for t in item.iter("{%s}t" % XLSX["m"])))
+    links = {r.get("Id"): r.get("Target") for r in
+             ElementTree.fromstring(book.read("xl/_rels/workbook.xml.rels"))}
+    sheets = {}
+    for sheet in ElementTree.fromstring(book.read("xl/workbook.xml")).find("m:sheets", XLSX):
+        target = links[sheet.get("{%s}id" % XLSX["r"])]
+        cells = {}
+        for cell in ElementTree.fromstring(book.read("xl/" + target)).iter("{%s}c" % XLSX["m"]):
+            letters, row = re.match(r"([A-Z]+)(\d+)", cell.get("r")).groups()
+            column = 0
+            for letter in letters:
+                column = column * 26 + ord(letter) - 64
+            kind, value = cell.get("t"), cell.find("m:v", XLSX)
+            if kind == "s":
+                text = shared[int(value.text)]
+            elif kind == "inlineStr":
+                text = "".join(t.text or "" for t in cell.iter("{%s}t" % XLSX["m"]))
+            else:
+                text = value.text if value is not None else ""
+                text = re.sub(r"^(-?\d+)\.0$", r"\1", text)
+            cells[(int(row) - 1, column - 1)] = text
+        height = max((r for r, _ in cells), default=-1) + 1
+        width = max((c for _, c in cells), default=-1) + 1
+        sheets[sheet.get("name")] = [[cells.get((r, c), "") for c in range(width)]
+                                     for r in range(height)]
+    return sheets
+
+
+def workbook_problems(path, campers, slots, pairs):
+    """Where the Requests sheet or the rosters say other than the workbook's grid."""
+    sheets = workbook_sheets(path)
+    grid = sheets["Output grid"][1:]
+    index = {fold(row[0]): i for i, row in enumerate(grid) if row and row[0]}
+    held = [[fold(grid[index[c["name"]]][10]), fold(grid[index[c["name"]]][11])]
+            for c in campers]
+    names = [set(e[0] for e in entries) for entries in slots]
+    listed = sheets.get("Requests", [[]])[1:]
+    problems = []
+    if len(listed) != len(pairs):
+        problems.append("the Requests sheet lists %d pairs of %d" % (len(listed), len(pairs)))
+    for row, (together, a, b, line) in zip(listed, pairs):
+        expected = [str(line), "together" if together else "apart"]
+        expected += ["kept" if pair_kept(held, names, together, a, b, s) else "not kept"
+                     for s in range(2)]
+        if row[:2] + row[4:6] != expected:
+            problems.append("Requests sheet row %s %s" % (row, expected))
+    for s, title in enumerate(("Track A rosters", "Track B rosters")):
+        marks = {fold(row[0]): row[6] for row in sheets[title] if len(row) > 6 and row[0]}
+        for together, a, b, _ in pairs:
+            if not together:
+                continue
+            kept = pair_kept(held, names, together, a, b, s)
+            for me, friend in ((a, b), (b, a)):
+                found = re.search(r"not with (.*)", marks.get(campers[me]["name"], ""))
+                friends = [fold(n.strip()) for n in found.group(1).split(",")] if found else []
+                if (campers[friend]["name"] in friends) == kept:
+                    problems.append("%s roster marks %s" % (title, campers[me]["name"]))
+    return problems[:5]
 
 
 def main():
@@ -232,13 +311,16 @@ def main():
     constant, unmet_weight = write_program(lp, campers, slots, pins, options, weighed, weight)
     optimum = solve(lp) + constant
 
+    def sort(output):
+        return subprocess.run(
+            [mulvo_sort, "--track-a", grids[0], "--track-b", grids[1], "--participants",
+             grids[2], "--requests", grids[3], "--request-weight", str(weight), "--output",
+             output, "--best"], capture_output=True, text=True, errors="replace").stdout
+
     output = os.path.join(folder, "best.csv")
-    report = subprocess.run(
-        [mulvo_sort, "--track-a", grids[0], "--track-b", grids[1], "--participants", grids[2],
-         "--requests", grids[3], "--request-weight", str(weight), "--output", output, "--best"],
-        capture_output=True, text=True, errors="replace").stdout
+    report = sort(output)
     unmet, happy, kept = grid_figures(output, campers, slots, pairs)
-    not_kept = sum(1 for together, a, b in weighed for s in range(2)) - \
+    not_kept = 2 * len(weighed) - \
         sum(kept[(t, s)] for t in (True, False) for s in range(2)) if weighed else 0
     reached = unmet * unmet_weight + happy + weight * not_kept
     problems = []
@@ -247,6 +329,10 @@ def main():
             reached, unmet, happy, not_kept, optimum))
     if pairs and kept_line(kept, pairs) not in report:
         problems.append("report lacks '%s'" % kept_line(kept, pairs))
+    if pairs:
+        workbook = os.path.join(folder, "best.xlsx")
+        sort(workbook)
+        problems += workbook_problems(workbook, campers, slots, pairs)
     print("%s: %d campers, %d pairs at weight %d, unmet %d, Happy Number %d, pairs not kept %d%s"
           % (os.path.basename(grids[3]), len(campers), len(pairs), weight, unmet, happy, not_kept,
              ": " + "; ".join(problems) if problems else ", as the program"))
