@@ -16,7 +16,7 @@ struct RequestsPrice {
     long long happyWithout = 0;
 };
 
-// From this many campers on, the price is not worked out.
+// Above this many campers the report gives no price.
 inline constexpr int kMostCampersPriced = 100000;
 
 #endif
