@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's picture of the window (docs/screenshot.png): the sample
-# camp checked and sorted into results.xlsx, on a virtual display. Needs a
+# camp with its requests checked and sorted by the best assignment into
+# results.xlsx, on a virtual display. Needs a
 # built program (build/), and xvfb, xdotool, x11-apps and imagemagick; none
 # of them is needed to build or test.
 set -euo pipefail
@@ -32,9 +33,11 @@ type_into() { at "$1" "$2"; xdotool key ctrl+a; xdotool type --delay 5 "$3"; sle
 type_into 265 75 "$work/track_a.csv"
 type_into 265 146 "$work/track_b.csv"
 type_into 265 217 "$work/participants.csv"
-at 220 366; sleep 2              # Check Data for Errors
-type_into 265 432 "results.xlsx"  # beside the participant grid
-at 267 513; sleep 3              # Sort and Write to Output Grid Destination
+type_into 559 288 "$work/requests.csv"
+at 365 437; sleep 2              # Check Data for Errors
+type_into 265 503 "results.xlsx"  # beside the participant grid
+at 527 552                       # Find the best assignment
+at 412 596; sleep 4              # Sort and Write to Output Grid Destination
 xdotool mousemove 0 0
 sleep 0.5
 

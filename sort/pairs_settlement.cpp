@@ -56,7 +56,8 @@ void writePrice(const PairsKept& kept, const RequestsPrice& price, std::ostream&
     writeBothTimes(kept, window);
     window << ", over both track times, cost ";
     if (places > 0) {
-        window << places << " places in total: a total Happy Number of " << price.happyWith
+        window << places << (places == 1 ? " place" : " places")
+               << " in total: a total Happy Number of " << price.happyWith
                << ", against " << price.happyWithout << " without these requests.\n";
     } else if (places == 0) {
         window << "no places: the total Happy Number is " << price.happyWith

@@ -79,6 +79,9 @@ TEST_F(PairsSettlement, TellsWhatWasKeptAndThenTheAdviceOrThePrice) {
         {"a price", false, SortMethod::BestTotal, priced(RequestsPrice::Figure::Worked, 9, 6),
          keptOnce + kBullet + "Price of the pairs: " + bothTimes +
              "3 places in total: a total Happy Number of 9, against 6 without these requests.\n"},
+        {"one place", false, SortMethod::BestTotal, priced(RequestsPrice::Figure::Worked, 7, 6),
+         keptOnce + kBullet + "Price of the pairs: " + bothTimes +
+             "1 place in total: a total Happy Number of 7, against 6 without these requests.\n"},
         {"no price", false, SortMethod::Fairest, priced(RequestsPrice::Figure::Worked, 6, 6),
          keptOnce + kBullet + "Price of the pairs: " + bothTimes +
              "no places: the total Happy Number is 6, as without these requests.\n"},
