@@ -18,6 +18,8 @@ struct Program {
     std::vector<int> integers;
     // Column of each camper's name in each slot, -1 where that slot lacks it.
     std::vector<std::vector<int>> columnA, columnB;
+    // Each camper's "no track" column in each slot, -1 where it has none.
+    std::vector<int> noTrackA, noTrackB;
     // Slack columns of each entry: campers missing, campers too many.
     struct Slack {
         bool slotA;
