@@ -9,6 +9,7 @@ class MinCostFlow {
 public:
     // Supply above 0 enters the network there, below 0 leaves it.
     int addNode(int supply);
+    void addSupply(int node, int supply) { supply_[node] += supply; }
     int addArc(int from, int to, int capacity, long long cost);
     // Arcs whose cheapest k units cost costOf[k] - costOf[0] together, for
     // k up to costOf.size() - 1. costOf must be convex: its steps never

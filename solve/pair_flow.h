@@ -17,7 +17,7 @@ struct PairFlow {
     std::vector<NamePair> pairs;
     // No assignment scores below this (unmet weighted as unmetWeight).
     long long bound = 0;
-    // How many networks it took: settling first may need more than one.
+    // How many networks it took: grouping campers may need more than one.
     int networksSolved = 0;
 };
 
@@ -28,17 +28,17 @@ struct PairFlow {
 // campers between the two slots, so the flow may ask for a split that the
 // campers' other tracks do not allow: its cost is a bound, reached exactly
 // when orientPairs finds such a split.
-// From 200,000 campers this is solvePairFlowSettlingFirst.
+// From 200,000 campers this is solvePairFlowByGroups.
 PairFlow solvePairFlow(const CampOptions& camp);
 
-// The same optimum, by a smaller network: in a big camp most campers keep
-// their two best names, so those whose first-choice pair holds no crowded
-// name, and whose next choice is no short one, at the head counts
-// first-choice pairs give, are settled there, and their units enter the
-// network at their names. The network's prices then prove each settled
-// pair a cheapest one, or the campers they do not are freed and the
-// smaller network solved again. Ties may be broken otherwise than by the
-// whole network.
-PairFlow solvePairFlowSettlingFirst(const CampOptions& camp);
+// The same optimum, by a network that grows with what is contested rather
+// than with the campers: campers whose kept options are alike are one node
+// with their count, and names no camper contests stand together. The
+// prices of that network then prove the pairs optimal for the whole
+// problem, or show which names and campers it must tell apart next time.
+// Ties may be broken otherwise than by the whole network. The first prices
+// come from the whole network of about sampleCampers campers (tests take
+// few, to see the later networks at work).
+PairFlow solvePairFlowByGroups(const CampOptions& camp, int sampleCampers = 20000);
 
 #endif

@@ -131,7 +131,7 @@ TEST_F(BestAssignmentProperty, MatchesExhaustiveSearchOnTinyCamps) {
         PairFlow pairFlow = solvePairFlow(options);
         EXPECT_LE(pairFlow.bound, weightedScore(best, tables.numberOfCampers));
         // Settling campers first (what big camps do) reaches the same optimum.
-        EXPECT_EQ(solvePairFlowSettlingFirst(options).bound, pairFlow.bound);
+        EXPECT_EQ(solvePairFlowByGroups(options).bound, pairFlow.bound);
         Assignment oriented = orientPairs(options, pairFlow.pairs);
         EXPECT_TRUE(isAllowed(options, oriented));
         EXPECT_EQ(weighted(options, scoreOf(options, oriented)),

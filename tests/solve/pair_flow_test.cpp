@@ -1,5 +1,9 @@
-// Settling campers first must reach the whole network's optimum.
+// Grouping campers must reach the whole network's optimum, whatever the
+// first prices.
 #include "solve/pair_flow.h"
+
+#include <cstdio>
+#include <map>
 
 #include "camp_generator.h"
 #include "camp_tables.h"
@@ -39,37 +43,44 @@ bool pairFits(const std::vector<NameOption>& options, const NamePair& pair) {
     return pair.first != pair.second && fitTwoSlots(options[pair.first], options[pair.second]);
 }
 
-class PairFlowSettlingFirst : public RunStateTest {};
+class PairFlowByGroups : public RunStateTest {};
 
-TEST_F(PairFlowSettlingFirst, ReachesTheWholeNetworksOptimumWithPairsThatCostIt) {
-    int neededAnotherNetwork = 0;
+// First prices from every camper, from a tenth of them and from one alone:
+// the worse they are, the more networks it takes, up to the last one in
+// which every camper keeps every option.
+TEST_F(PairFlowByGroups, ReachesTheWholeNetworksOptimumWithPairsThatCostIt) {
+    std::map<int, int> campsByNetworks;
     for (int campers : {40, 300, 2000}) {
         for (int tracks : {4, 15, 60}) {
             for (int slack : {0, 2, 12}) {
                 for (unsigned seed = 1; seed <= 3; ++seed) {
                     GeneratedCampShape shape{campers, tracks, tracks / 3, slack, seed};
-                    SCOPED_TRACE(::testing::Message() << campers << " campers, " << tracks
-                                                      << " tracks, slack " << slack
-                                                      << ", seed " << seed);
                     buildCamp(tables, generatedCamp(shape));
                     CampOptions camp = extractCampOptions(tables);
-
                     PairFlow whole = solvePairFlow(camp);
-                    PairFlow settling = solvePairFlowSettlingFirst(camp);
+                    for (int sample : {campers, campers / 10, 1}) {
+                        SCOPED_TRACE(::testing::Message()
+                                     << campers << " campers, " << tracks << " tracks, slack "
+                                     << slack << ", seed " << seed << ", sample " << sample);
+                        PairFlow grouped = solvePairFlowByGroups(camp, sample);
 
-                    EXPECT_EQ(settling.bound, whole.bound);
-                    EXPECT_EQ(pairCost(camp, settling.pairs), settling.bound);
-                    for (int i = 0; i < camp.camperCount(); ++i) {
-                        EXPECT_TRUE(pairFits(camp.campers[i], settling.pairs[i])) << i;
+                        EXPECT_EQ(grouped.bound, whole.bound);
+                        EXPECT_EQ(pairCost(camp, grouped.pairs), grouped.bound);
+                        for (int i = 0; i < camp.camperCount(); ++i) {
+                            EXPECT_TRUE(pairFits(camp.campers[i], grouped.pairs[i])) << i;
+                        }
+                        ++campsByNetworks[grouped.networksSolved];
+                        if (HasFailure()) return;
                     }
-                    neededAnotherNetwork += settling.networksSolved > 1;
-                    if (HasFailure()) return;
                 }
             }
         }
     }
-    // Some first settlements were wrong, and the prices caught them.
-    EXPECT_GT(neededAnotherNetwork, 0);
+    for (const auto& [networks, camps] : campsByNetworks) {
+        std::printf("%d networks: %d camps\n", networks, camps);
+    }
+    // Some first prices were wrong, and the proof caught them.
+    EXPECT_GT(campsByNetworks.rbegin()->first, 1);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#ifndef MULVO_SOLVE_PAIR_NETWORK_H
+#define MULVO_SOLVE_PAIR_NETWORK_H
+
+#include <vector>
+
+#include "solve/name_nodes.h"
+#include "solve/pair_flow.h"
+#include "solve/pair_prices.h"
+
+// The pair flow over every camper, one node each: each camper sends two
+// units, one arc to each of its names costing the name's cost, and one arc
+// for the slots left without a track; every name node pays its weighted
+// unmet curve. Its cost counts the places and every name's weighted unmet
+// above what it has at no campers.
+struct PairNetwork {
+    std::vector<NamePair> pairs;  // of each camper
+    long long cost = 0;
+    PairPrices prices;
+    bool solved = false;
+};
+
+PairNetwork solveWholeNetwork(const CampOptions& camp, const NameNodes& names, long long weight);
+
+// What the pairs cost as the pair flow counts them: the places, the slots
+// left without a track and every name's unmet at the head count they give,
+// weighted; counts receives each name's head count.
+long long pairsCost(const CampOptions& camp, const NameNodes& names,
+                    const std::vector<NamePair>& pairs, long long weight, std::vector<int>& counts);
+
+#endif
