@@ -118,6 +118,9 @@ void addTightCamperRows(long long weight, Program& p) {
         noTrack.push_back(p.addColumn(0, 1, unmet));
         p.integers.push_back(noTrack.back());
         in.push_back(noTrack.back());
+        int cheapest = in.front();
+        for (int column : in) cheapest = p.cost[column] < p.cost[cheapest] ? column : cheapest;
+        p.cheapestOfSlotRow.push_back({static_cast<int>(p.rowLower.size()), cheapest});
         p.addRow(in, std::vector<double>(in.size(), 1), 1, 1);
     };
     for (std::size_t i = 0; i < p.columnA.size(); ++i) {

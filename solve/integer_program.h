@@ -1,6 +1,7 @@
 #ifndef MULVO_SOLVE_INTEGER_PROGRAM_H
 #define MULVO_SOLVE_INTEGER_PROGRAM_H
 
+#include <utility>
 #include <vector>
 
 #include "solve/assignment.h"
@@ -20,6 +21,9 @@ struct Program {
     std::vector<std::vector<int>> columnA, columnB;
     // Each camper's "no track" column in each slot, -1 where it has none.
     std::vector<int> noTrackA, noTrackB;
+    // Where each camper slot row has its "no track" column: the row and its
+    // cheapest column (see startBasis).
+    std::vector<std::pair<int, int>> cheapestOfSlotRow;
     // Slack columns of each entry: campers missing, campers too many.
     struct Slack {
         bool slotA;
