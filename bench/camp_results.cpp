@@ -41,19 +41,40 @@ std::string number(long value) { return value < 0 ? "-" : std::to_string(value);
 
 using Row = std::vector<std::string>;
 
+double whole(const MethodFigures& figures) { return figures.meanCheck() + figures.meanSort(); }
+
 Row figuresRow(const CampFigures& camp) {
     const MethodFigures& s = camp.sortRounds;
     const MethodFigures& b = camp.best;
     return {camp.camp,
             seconds(camp.checkOnly.meanCheck(), camp.checkOnly.runs > 0),
             seconds(s.meanSort(), s.runs > 0),
-            seconds(s.meanCheck() + s.meanSort(), s.runs > 0),
+            seconds(whole(s), s.runs > 0),
             seconds(b.meanSort(), b.runs > 0),
-            seconds(b.meanCheck() + b.meanSort(), b.runs > 0),
+            seconds(whole(b), b.runs > 0),
+            seconds(camp.floor.meanSort(), camp.floor.runs > 0),
             seconds(camp.cbc.seconds, camp.cbc.solved),
             number(s.happyTotal) + " / " + number(b.happyTotal) + " / " +
                 (camp.cbc.solved ? number(static_cast<long>(camp.cbc.happy)) : "-"),
             number(s.finalErrors) + " / " + number(b.finalErrors)};
+}
+
+std::string ratio(double part, double whole, bool measured) {
+    if (!measured || whole <= 0) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", part / whole);
+    return text;
+}
+
+Row ratiosRow(const CampFigures& camp) {
+    const MethodFigures& s = camp.sortRounds;
+    const MethodFigures& b = camp.best;
+    const bool floor = camp.floor.runs > 0;
+    return {camp.camp,
+            ratio(whole(s), camp.floor.meanSort(), s.runs > 0 && floor),
+            ratio(whole(b), camp.floor.meanSort(), b.runs > 0 && floor),
+            ratio(whole(b), whole(s), b.runs > 0 && s.runs > 0),
+            ratio(whole(b), camp.cbc.seconds, b.runs > 0 && camp.cbc.solved)};
 }
 
 void printRow(const Row& row, const std::vector<std::size_t>& widths) {
@@ -65,25 +86,38 @@ void printRow(const Row& row, const std::vector<std::size_t>& widths) {
     std::printf("%s\n", line.c_str());
 }
 
-}  // namespace
-
-void printFiguresTable(const std::vector<CampFigures>& camps) {
-    std::vector<Row> rows = {{"Camp (participants x tracks per slot)", "check", "sort",
-                              "check+sort", "best", "check+best", "cbc",
-                              "Happy total (sort / best / cbc)", "final errors (sort / best)"}};
-    for (const CampFigures& camp : camps) rows.push_back(figuresRow(camp));
+void printTable(const std::vector<Row>& rows) {
     std::vector<std::size_t> widths(rows[0].size(), 0);
     for (const Row& row : rows)
         for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
-
-    std::printf("\nMean seconds per run. check: read and check the grids; sort: the sort run with "
-                "the sort rounds\n(final report and output grid included); best: the sort run "
-                "with the best assignment; cbc: the cbc command\nalone on the exact "
-                "program (--export-lp; - where the flows prove the camp).\n\n");
     printRow(rows[0], widths);
     std::string rule = "|";
     for (std::size_t width : widths) rule += std::string(width + 2, '-') + "|";
     std::printf("%s\n", rule.c_str());
     for (std::size_t i = 1; i < rows.size(); ++i) printRow(rows[i], widths);
     std::fflush(stdout);
+}
+
+}  // namespace
+
+void printFiguresTable(const std::vector<CampFigures>& camps) {
+    std::vector<Row> rows = {{"Camp (participants x tracks per slot)", "check", "sort",
+                              "check+sort", "best", "check+best", "floor", "cbc",
+                              "Happy total (sort / best / cbc)", "final errors (sort / best)"}};
+    for (const CampFigures& camp : camps) rows.push_back(figuresRow(camp));
+    std::printf("\nMean seconds per run. check: read and check the grids; sort: the sort run with "
+                "the sort rounds\n(final report and output grid included); best: the sort run "
+                "with the best assignment; floor: the floor\nprogram (read the grids, split "
+                "them at commas, write the output grid); cbc: the cbc command alone on\nthe "
+                "exact program (--export-lp; - where the flows prove the camp).\n\n");
+    printTable(rows);
+}
+
+void printRatiosTable(const std::vector<CampFigures>& camps) {
+    std::vector<Row> rows = {{"Camp (participants x tracks per slot)", "check+sort / floor",
+                              "check+best / floor", "check+best / check+sort",
+                              "check+best / cbc"}};
+    for (const CampFigures& camp : camps) rows.push_back(ratiosRow(camp));
+    std::printf("\nThe same runs as ratios.\n\n");
+    printTable(rows);
 }

@@ -27,7 +27,8 @@ struct MethodFigures {
 struct CampFigures {
     std::string camp;  // "10000 x 200"
     MethodFigures checkOnly, sortRounds, best;
-    CbcFigures cbc;  // with --export-lp only
+    MethodFigures floor;  // the floor program, its time as the sort's
+    CbcFigures cbc;       // with --export-lp only
 };
 
 // The sum of the output grid's Happy Number column.
@@ -36,6 +37,8 @@ long happyTotalOfGrid(const std::string& path);
 // The count of the final settlement's "final errors found" line, or -1.
 int finalErrorsOfReport(const std::string& report);
 
+// The run's own figures, then the ratios that hold from machine to machine.
 void printFiguresTable(const std::vector<CampFigures>& camps);
+void printRatiosTable(const std::vector<CampFigures>& camps);
 
 #endif
