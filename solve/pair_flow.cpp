@@ -4,15 +4,15 @@
 
 namespace {
 
-// From this many campers the pair flow groups campers (see
-// solvePairFlowByGroups). Smaller camps solve the whole network, which
-// takes well under a second there.
-constexpr int kGroupFrom = 200000;
+// From this many campers the pair flow settles campers first (see
+// solvePairFlowSettlingFirst). Smaller camps solve the whole network,
+// which takes well under a second there.
+constexpr int kSettleFrom = 200000;
 
 }  // namespace
 
 PairFlow solvePairFlow(const CampOptions& camp) {
-    if (camp.camperCount() >= kGroupFrom) return solvePairFlowByGroups(camp);
+    if (camp.camperCount() >= kSettleFrom) return solvePairFlowSettlingFirst(camp);
     const NameNodes names(camp);
     const long long weight = unmetWeight(camp);
     PairNetwork network = solveWholeNetwork(camp, names, weight);

@@ -28,8 +28,20 @@ struct PairFlow {
 // campers between the two slots, so the flow may ask for a split that the
 // campers' other tracks do not allow: its cost is a bound, reached exactly
 // when orientPairs finds such a split.
-// From 200,000 campers this is solvePairFlowByGroups.
+// From 200,000 campers this is solvePairFlowSettlingFirst.
 PairFlow solvePairFlow(const CampOptions& camp);
+
+// The same optimum, by a smaller network: in a big camp most campers keep
+// their two best names, so those whose first-choice pair holds no crowded
+// name, and whose next choice is no short one, at the head counts
+// first-choice pairs give, are settled there, and their units enter the
+// network at their names. The network's prices then prove each settled
+// pair a cheapest one, or the campers they do not are freed and the
+// smaller network solved again. Where the network of the others would be
+// big (skewed demand: popular tracks that many want and few take), this is
+// solvePairFlowByGroups. Ties may be broken otherwise than by the whole
+// network.
+PairFlow solvePairFlowSettlingFirst(const CampOptions& camp);
 
 // The same optimum, by a network that grows with what is contested rather
 // than with the campers: campers whose kept options are alike are one node

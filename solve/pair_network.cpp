@@ -49,33 +49,41 @@ NamePair pairOf(const MinCostFlow& flow, int firstArc, std::size_t names) {
 
 }  // namespace
 
-PairNetwork solveWholeNetwork(const CampOptions& camp, const NameNodes& names, long long weight) {
+PairNetwork solveNetwork(const CampOptions& camp, const NameNodes& names,
+                         const std::vector<char>& settled, const std::vector<int>& settledUnits,
+                         long long weight) {
     MinCostFlow flow;
     const int sink = flow.addNode(-2 * camp.camperCount());
     std::vector<int> nameNode;
     for (int n = 0; n < names.count(); ++n) {
-        nameNode.push_back(flow.addNode(0));
+        nameNode.push_back(flow.addNode(settledUnits[n]));
         flow.addConvexArcs(nameNode[n], sink, scaled(names.curveOf(n), weight));
     }
-    std::vector<int> firstArc;
-    firstArc.reserve(camp.campers.size());
-    for (const std::vector<NameOption>& options : camp.campers) {
-        firstArc.push_back(addCamper(flow, options, names, nameNode, sink, weight));
+    std::vector<int> unsettled, firstArc;
+    for (int i = 0; i < camp.camperCount(); ++i) {
+        if (settled[i]) continue;
+        unsettled.push_back(i);
+        firstArc.push_back(addCamper(flow, camp.campers[i], names, nameNode, sink, weight));
     }
 
     PairNetwork network;
-    network.pairs.resize(camp.campers.size());
+    network.pairs.resize(unsettled.size());
     if (!flow.solve()) return network;  // cannot happen: every unit may go unplaced
     network.solved = true;
     network.cost = flow.totalCost();
-    for (std::size_t i = 0; i < camp.campers.size(); ++i) {
-        network.pairs[i] = pairOf(flow, firstArc[i], camp.campers[i].size());
+    for (std::size_t k = 0; k < unsettled.size(); ++k) {
+        network.pairs[k] = pairOf(flow, firstArc[k], camp.campers[unsettled[k]].size());
     }
     for (int n = 0; n < names.count(); ++n) {
         network.prices.ofName.push_back(flow.potentialOf(nameNode[n]));
     }
     network.prices.unplaced = flow.potentialOf(sink);
     return network;
+}
+
+PairNetwork solveWholeNetwork(const CampOptions& camp, const NameNodes& names, long long weight) {
+    return solveNetwork(camp, names, std::vector<char>(camp.campers.size(), 0),
+                        std::vector<int>(static_cast<std::size_t>(names.count()), 0), weight);
 }
 
 long long pairsCost(const CampOptions& camp, const NameNodes& names,

@@ -13,11 +13,17 @@
 // unmet curve. Its cost counts the places and every name's weighted unmet
 // above what it has at no campers.
 struct PairNetwork {
-    std::vector<NamePair> pairs;  // of each camper
+    std::vector<NamePair> pairs;  // of each camper in the network, in camper order
     long long cost = 0;
     PairPrices prices;
     bool solved = false;
 };
+
+// Only the campers not marked settled have nodes; the settled ones' units
+// enter the network at their names (settledUnits, by name node).
+PairNetwork solveNetwork(const CampOptions& camp, const NameNodes& names,
+                         const std::vector<char>& settled, const std::vector<int>& settledUnits,
+                         long long weight);
 
 PairNetwork solveWholeNetwork(const CampOptions& camp, const NameNodes& names, long long weight);
 

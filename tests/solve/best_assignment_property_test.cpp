@@ -130,7 +130,9 @@ TEST_F(BestAssignmentProperty, MatchesExhaustiveSearchOnTinyCamps) {
         // orientation gives its pairs their best slots.
         PairFlow pairFlow = solvePairFlow(options);
         EXPECT_LE(pairFlow.bound, weightedScore(best, tables.numberOfCampers));
-        // Settling campers first (what big camps do) reaches the same optimum.
+        // Settling campers first, and grouping them (what big camps do),
+        // reach the same optimum.
+        EXPECT_EQ(solvePairFlowSettlingFirst(options).bound, pairFlow.bound);
         EXPECT_EQ(solvePairFlowByGroups(options).bound, pairFlow.bound);
         Assignment oriented = orientPairs(options, pairFlow.pairs);
         EXPECT_TRUE(isAllowed(options, oriented));

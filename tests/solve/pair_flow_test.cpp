@@ -1,5 +1,5 @@
-// Grouping campers must reach the whole network's optimum, whatever the
-// first prices.
+// Settling campers first, and grouping them, must reach the whole network's
+// optimum, whatever the first prices.
 #include "solve/pair_flow.h"
 
 #include <cstdio>
@@ -41,6 +41,39 @@ bool pairFits(const std::vector<NameOption>& options, const NamePair& pair) {
     if (!valid(pair.first) || !valid(pair.second)) return false;
     if (pair.first == kNoTrack || pair.second == kNoTrack) return true;
     return pair.first != pair.second && fitTwoSlots(options[pair.first], options[pair.second]);
+}
+
+class PairFlowSettlingFirst : public RunStateTest {};
+
+TEST_F(PairFlowSettlingFirst, ReachesTheWholeNetworksOptimumWithPairsThatCostIt) {
+    int neededAnotherNetwork = 0;
+    for (int campers : {40, 300, 2000}) {
+        for (int tracks : {4, 15, 60}) {
+            for (int slack : {0, 2, 12}) {
+                for (unsigned seed = 1; seed <= 3; ++seed) {
+                    GeneratedCampShape shape{campers, tracks, tracks / 3, slack, seed};
+                    SCOPED_TRACE(::testing::Message() << campers << " campers, " << tracks
+                                                      << " tracks, slack " << slack
+                                                      << ", seed " << seed);
+                    buildCamp(tables, generatedCamp(shape));
+                    CampOptions camp = extractCampOptions(tables);
+
+                    PairFlow whole = solvePairFlow(camp);
+                    PairFlow settling = solvePairFlowSettlingFirst(camp);
+
+                    EXPECT_EQ(settling.bound, whole.bound);
+                    EXPECT_EQ(pairCost(camp, settling.pairs), settling.bound);
+                    for (int i = 0; i < camp.camperCount(); ++i) {
+                        EXPECT_TRUE(pairFits(camp.campers[i], settling.pairs[i])) << i;
+                    }
+                    neededAnotherNetwork += settling.networksSolved > 1;
+                    if (HasFailure()) return;
+                }
+            }
+        }
+    }
+    // Some first settlements were wrong, and the prices caught them.
+    EXPECT_GT(neededAnotherNetwork, 0);
 }
 
 class PairFlowByGroups : public RunStateTest {};
