@@ -108,10 +108,10 @@ std::vector<TrackRow> boundTracks(const std::vector<int>& slot, const std::vecto
     std::uniform_real_distribution<double> low(0.3, 0.7), high(1.4, 1.9);
     std::vector<TrackRow> rows;
     for (int index : slot) {
-        TrackRow row{camp.names[index],
-                     static_cast<int>(share * (shape.hard ? shape.minimumShare : low(rng))),
-                     static_cast<int>(std::ceil(share * (shape.hard ? shape.maximumShare : high(rng)))) +
-                         shape.maximumPlus};
+        const double least = shape.hard ? shape.minimumShare : low(rng);
+        const double most = shape.hard ? shape.maximumShare : high(rng);
+        TrackRow row{camp.names[index], static_cast<int>(share * least),
+                     static_cast<int>(std::ceil(share * most)) + shape.maximumPlus};
         row.min = std::max(0, std::min(row.min, demand[index] - 1));
         rows.push_back(row);
     }

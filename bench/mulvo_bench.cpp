@@ -1,12 +1,13 @@
 // mulvo_bench: check and sort times of generated camps, for the sort rounds
 // and for the best assignment, with a summary table at the end.
 //
-//   mulvo_bench [--export-lp=FOLDER] [Google Benchmark flags, e.g.
-//               --benchmark_filter=10000x200]
+//   mulvo_bench [--export-lp=FOLDER] [--seeds=K] [Google Benchmark flags,
+//               e.g. --benchmark_filter=10000x200]
 //
 // --export-lp writes each camp's exact program (where the flows do not
 // prove the camp) into FOLDER as an LP file and times the `cbc` command on
-// it, for the table's CBC column. Every camp is also handed to the floor
+// it, for the table's CBC column. --seeds=K adds K to every camp's seed:
+// camps of the same shapes, other grids. Every camp is also handed to the floor
 // program (bench/floor.c), which only reads the grids and writes an output
 // grid as big as the real one: the ratios to it, to the sort rounds and to
 // cbc are what other machines can compare.
@@ -75,6 +76,7 @@ const std::vector<BenchCamp> kCamps = {
 };
 
 std::string exportFolder;  // empty: no LP files, no CBC column
+unsigned seedOffset = 0;
 
 // The camp's grids saved as .xlsx beside their CSV files.
 CampFiles asWorkbooks(const CampFiles& csv) {
@@ -129,15 +131,17 @@ std::string campTitle(const BenchCamp& camp) {
            (camp.workbooks ? " (grids in .xlsx)" : "");
 }
 
-// Takes --export-lp=FOLDER out of the arguments before Google Benchmark
-// reads them.
+// Takes --export-lp=FOLDER and --seeds=K out of the arguments before
+// Google Benchmark reads them.
 void takeOwnFlags(int& argc, char** argv) {
-    static const std::string kExport = "--export-lp=";
+    static const std::string kExport = "--export-lp=", kSeeds = "--seeds=";
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg.compare(0, kExport.size(), kExport) == 0) {
             exportFolder = arg.substr(kExport.size());
+        } else if (arg.compare(0, kSeeds.size(), kSeeds) == 0) {
+            seedOffset = static_cast<unsigned>(std::strtoul(argv[i] + kSeeds.size(), nullptr, 10));
         } else {
             argv[kept++] = argv[i];
         }
@@ -221,7 +225,8 @@ void registerCamp(std::size_t index) {
     std::vector<Run> runs = {Run{"check/", Method::CheckOnly}};
     // A workbook camp sorts like its CSV twin once read; only its check differs.
     if (!camp.workbooks) {
-        runs.insert(runs.end(), {Run{"floor/", Method::Floor}, Run{"check+sort/", Method::SortRounds},
+        runs.insert(runs.end(), {Run{"floor/", Method::Floor},
+                                 Run{"check+sort/", Method::SortRounds},
                                  Run{"check+best/", Method::Best}});
     }
     for (Run run : runs) {
@@ -247,7 +252,9 @@ void registerCamp(std::size_t index) {
 CampFiles writeBenchCamp(const BenchCamp& camp, std::size_t index) {
     std::string folder = tempFolder + "/" + std::to_string(index);
     std::filesystem::create_directory(folder);
-    CampFiles files = writeCamp(camp.shape, folder);
+    CampShape shape = camp.shape;
+    shape.seed += seedOffset;
+    CampFiles files = writeCamp(shape, folder);
     if (camp.trailingEmptyLines > 0) {
         std::ofstream(files.participants, std::ios::binary | std::ios::app)
             << std::string(static_cast<std::size_t>(camp.trailingEmptyLines), '\n');

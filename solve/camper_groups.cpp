@@ -26,18 +26,8 @@ struct EntryKeyHash {
     }
 };
 
-EntryKey keyOf(const GroupEntry* entries, int count) {
-    EntryKey key;
-    key.length = count;
-    for (int k = 0; k < count; ++k) {
-        key.words[k] = static_cast<std::uint64_t>(entries[k].target) << 16 |
-                       static_cast<std::uint16_t>(entries[k].cost);
-    }
-    return key;
-}
-
-}  // namespace
-
+// A camper's entries (bit j of `kept` keeps option j); option[k] receives
+// the option of entry k. Returns how many there are.
 int entriesOf(const std::vector<NameOption>& options, const NameNodes& names,
               const std::vector<char>& contested, std::uint8_t kept, GroupEntry* entries,
               int* option) {
@@ -72,6 +62,18 @@ int entriesOf(const std::vector<NameOption>& options, const NameNodes& names,
     return count;
 }
 
+EntryKey keyOf(const GroupEntry* entries, int count) {
+    EntryKey key;
+    key.length = count;
+    for (int k = 0; k < count; ++k) {
+        key.words[k] = static_cast<std::uint64_t>(entries[k].target) << 16 |
+                       static_cast<std::uint16_t>(entries[k].cost);
+    }
+    return key;
+}
+
+}  // namespace
+
 CamperGroups::CamperGroups(const std::vector<std::vector<NameOption>>& campers,
                            const NameNodes& names, const std::vector<char>& contested,
                            const std::vector<std::uint8_t>& kept,
@@ -93,14 +95,21 @@ CamperGroups::CamperGroups(const std::vector<std::vector<NameOption>>& campers,
             entryStart_.push_back(static_cast<int>(entries_.size()));
         }
         groupOf[i] = found.first->second;
-        for (int k = 0; k < count; ++k) optionMap_[i] |= static_cast<std::uint16_t>(option[k] << (3 * k));
+        for (int k = 0; k < count; ++k) {
+            optionMap_[i] |= static_cast<std::uint16_t>(option[k] << (3 * k));
+        }
         ++sizes[groupOf[i]];
     }
+    listMembers(groupOf, sizes, grouped);
+}
+
+void CamperGroups::listMembers(const std::vector<int>& groupOf, const std::vector<int>& sizes,
+                               const std::vector<char>& grouped) {
     memberStart_.assign(sizes.size() + 1, 0);
     for (std::size_t g = 0; g < sizes.size(); ++g) memberStart_[g + 1] = memberStart_[g] + sizes[g];
     members_.resize(static_cast<std::size_t>(memberStart_.back()));
     std::vector<int> next(memberStart_.begin(), memberStart_.end() - 1);
-    for (std::size_t i = 0; i < campers.size(); ++i) {
+    for (std::size_t i = 0; i < groupOf.size(); ++i) {
         if (grouped[i]) members_[next[groupOf[i]]++] = static_cast<int>(i);
     }
 }

@@ -18,15 +18,6 @@ struct GroupEntry {
 // Targets 0 .. names - 1 are the name nodes; these three follow them.
 inline int uncontestedTarget(int names, NameKind kind) { return names + static_cast<int>(kind); }
 
-// A camper's entries, in the order of its options: those it keeps (bit j
-// of `kept` keeps option j), but of its names nobody contests only its
-// best two shared ones and its best one of each slot-only kind (no pair
-// holds more, and the others cost no less).
-// option[k] receives the option of entry k; returns how many there are.
-int entriesOf(const std::vector<NameOption>& options, const NameNodes& names,
-              const std::vector<char>& contested, std::uint8_t kept, GroupEntry* entries,
-              int* option);
-
 // Campers with the same entries are interchangeable: the flow needs only
 // how many of them take each entry, so each group is one node with their
 // count. Groups come in the order of their first camper, members in camper
@@ -43,10 +34,18 @@ public:
     const GroupEntry* entries(int group) const { return &entries_[entryStart_[group]]; }
     int memberCount(int group) const { return memberStart_[group + 1] - memberStart_[group]; }
     const int* members(int group) const { return &members_[memberStart_[group]]; }
-    // The camper's option that its group's entry k stands for.
+    // The camper's option that its group's entry k stands for. A camper's
+    // entries come in the order of its options: those it keeps, but of its
+    // names nobody contests only its best two shared ones and its best one
+    // of each slot-only kind (no pair holds more, and the others cost no
+    // less).
     int optionOf(int camper, int entry) const { return optionMap_[camper] >> (3 * entry) & 7; }
 
 private:
+    // Each group's members in camper order, by a counting sort.
+    void listMembers(const std::vector<int>& groupOf, const std::vector<int>& sizes,
+                     const std::vector<char>& grouped);
+
     std::vector<int> entryStart_, memberStart_, members_;
     std::vector<std::uint16_t> optionMap_;  // three bits an entry
     std::vector<GroupEntry> entries_;

@@ -23,10 +23,11 @@
 
 namespace {
 
-// From this many campers on, the program that demands everything and the
-// perturbed dual simplex take over: they find an assignment of the same score
-// faster, but not always the same one, and smaller camps (the ones an
-// organiser sorts and checks by hand) keep the one they always got.
+// From this many campers on, the program that demands everything (or the
+// tight one) and the perturbed dual simplex take over: they find an
+// assignment of the same score faster, but not always the same one, and
+// smaller camps (the ones an organiser sorts and checks by hand) keep the
+// one they always got.
 constexpr int kLargeCamp = 500;
 
 bool forLargeCamps(const CampOptions& camp, ExactMethod method) {

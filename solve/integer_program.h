@@ -54,8 +54,11 @@ struct Program {
 
 // The best-assignment problem as an integer program. With demanding, and
 // when the seed leaves no more unmet than the campers' choices force, the
-// program demands every other slot and bound and costs the ranks alone;
-// otherwise slack columns count every unmet requirement at its weight.
+// program demands every other slot and bound and costs the options alone;
+// otherwise slack columns count every unmet requirement at its weight:
+// with demanding, in the tight program (every slot exactly one column, a
+// "no track" one among them), else in the weighted one that small camps
+// always had (places costing their cost less the weight).
 Program buildProgram(const CampOptions& camp, const Assignment& seed, bool demanding);
 
 // The program's column values for an assignment, and back.
