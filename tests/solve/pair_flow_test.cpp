@@ -2,8 +2,7 @@
 // optimum, whatever the first prices.
 #include "solve/pair_flow.h"
 
-#include <cstdio>
-#include <map>
+#include <algorithm>
 
 #include "camp_generator.h"
 #include "camp_tables.h"
@@ -82,7 +81,7 @@ class PairFlowByGroups : public RunStateTest {};
 // the worse they are, the more networks it takes, up to the last one in
 // which every camper keeps every option.
 TEST_F(PairFlowByGroups, ReachesTheWholeNetworksOptimumWithPairsThatCostIt) {
-    std::map<int, int> campsByNetworks;
+    int mostNetworks = 0;
     for (int campers : {40, 300, 2000}) {
         for (int tracks : {4, 15, 60}) {
             for (int slack : {0, 2, 12}) {
@@ -102,18 +101,15 @@ TEST_F(PairFlowByGroups, ReachesTheWholeNetworksOptimumWithPairsThatCostIt) {
                         for (int i = 0; i < camp.camperCount(); ++i) {
                             EXPECT_TRUE(pairFits(camp.campers[i], grouped.pairs[i])) << i;
                         }
-                        ++campsByNetworks[grouped.networksSolved];
+                        mostNetworks = std::max(mostNetworks, grouped.networksSolved);
                         if (HasFailure()) return;
                     }
                 }
             }
         }
     }
-    for (const auto& [networks, camps] : campsByNetworks) {
-        std::printf("%d networks: %d camps\n", networks, camps);
-    }
     // Some first prices were wrong, and the proof caught them.
-    EXPECT_GT(campsByNetworks.rbegin()->first, 1);
+    EXPECT_GT(mostNetworks, 1);
 }
 
 }  // namespace
