@@ -77,9 +77,9 @@ TEST_F(PairFlowSettlingFirst, ReachesTheWholeNetworksOptimumWithPairsThatCostIt)
 
 class PairFlowByGroups : public RunStateTest {};
 
-// First prices from every camper, from a tenth of them and from one alone:
-// the worse they are, the more networks it takes, up to the last one in
-// which every camper keeps every option.
+// First prices from a tenth of the campers and from one alone (the
+// property test takes them from all): the worse they are, the more
+// networks it takes.
 TEST_F(PairFlowByGroups, ReachesTheWholeNetworksOptimumWithPairsThatCostIt) {
     int mostNetworks = 0;
     for (int campers : {40, 300, 2000}) {
@@ -90,7 +90,7 @@ TEST_F(PairFlowByGroups, ReachesTheWholeNetworksOptimumWithPairsThatCostIt) {
                     buildCamp(tables, generatedCamp(shape));
                     CampOptions camp = extractCampOptions(tables);
                     PairFlow whole = solvePairFlow(camp);
-                    for (int sample : {campers, campers / 10, 1}) {
+                    for (int sample : {campers / 10, 1}) {
                         SCOPED_TRACE(::testing::Message()
                                      << campers << " campers, " << tracks << " tracks, slack "
                                      << slack << ", seed " << seed << ", sample " << sample);
