@@ -116,12 +116,14 @@ bool searchRanAsMeant(CbcModel& model) {
 }
 
 // The proven lower bound: the best of the one known before, the first LP's
-// and CBC's, as whole points. Adding the constant back costs rounding in
-// proportion to it, so the slack before rounding up grows with it; a bound
-// read one point too high would call an assignment optimal that is not.
+// and CBC's, as whole points. The LP's rounding grows with the figures it
+// adds: the constant added back, or, in the tight program, the weighted
+// unmet in the objective itself. So the slack before rounding up grows with
+// the larger; a bound read one point too high would call an assignment
+// optimal that is not.
 long long provenBound(const Program& p, double objective, long long bound) {
     double proved = objective + p.constant;
-    double slack = 1e-6 + 1e-12 * p.constant;
+    double slack = 1e-6 + 1e-12 * std::max(std::fabs(p.constant), std::fabs(proved));
     return std::max(bound, static_cast<long long>(std::ceil(proved - slack)));
 }
 
