@@ -141,7 +141,7 @@ PairFlow solvePairFlowSettlingFirst(const CampOptions& camp) {
     int networks = 0;
     while (networks < kSettleRounds) {
         const auto unsettled = std::count(settled.begin(), settled.end(), 0);
-        if (unsettled > kSettledNetworkMost && camp.stages == 1) break;
+        if (unsettled > kSettledNetworkMost) break;
         PairNetwork network = solveNetwork(camp, names, settled, settledUnits, weight);
         ++networks;
         if (!network.solved) break;
@@ -151,12 +151,6 @@ PairFlow solvePairFlowSettlingFirst(const CampOptions& camp) {
                           settledUnits) == 0) {
             return assemble(camp, names, network, settled, firstPairs, weight, networks);
         }
-    }
-    if (camp.stages > 1) {
-        std::fill(settled.begin(), settled.end(), 0);
-        std::fill(settledUnits.begin(), settledUnits.end(), 0);
-        PairNetwork network = solveNetwork(camp, names, settled, settledUnits, weight);
-        return assemble(camp, names, network, settled, firstPairs, weight, networks + 1);
     }
     PairFlow grouped = solvePairFlowByGroups(camp);
     grouped.networksSolved += networks;

@@ -6,6 +6,7 @@
 
 #include "camp_generator.h"
 #include "camp_tables.h"
+#include "requests_camp.h"
 #include "solve/name_nodes.h"
 #include "solve/unmet_curves.h"
 #include "test_support.h"
@@ -121,6 +122,44 @@ TEST_P(PairFlowByGroups, ReachesTheWholeNetworksOptimumWithPairsThatCostIt) {
     }
     // Some first prices were wrong, and the proof caught them.
     EXPECT_GT(mostNetworks, 1);
+}
+
+// Requests narrow a camper's options: a pinned slot holds the pin alone, a
+// rule takes a name out of one slot, and a pin the camper did not choose
+// is a sixth option. Campers alike but for that must not share a group.
+TEST_P(PairFlowByGroups, KeepsApartTheCampersTheRequestsTellApart) {
+    std::mt19937 random(20261228);
+    int sixOptions = 0;
+    for (int campers : {300, 2000}) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(::testing::Message() << campers << " campers, seed " << seed);
+            buildCamp(tables, generatedCamp({campers, 12, 4, 3, seed}));
+            for (int c = 1; c <= tables.numberOfCampers; ++c) {
+                setCamperCells(tables, c, random() % 2 ? "F" : "M",
+                               std::to_string(6 + static_cast<int>(random() % 7)));
+            }
+            RawRequests requests = randomRequests(tables, random, 8, 4);
+            ASSERT_EQ(loadRequests(tables, requests, window), 0);
+            takeReport();
+            CampOptions camp = extractCampOptions(tables, GetParam());
+            for (const auto& options : camp.campers) {
+                sixOptions += static_cast<int>(options.size()) == kMostOptions;
+            }
+
+            PairFlow whole = solvePairFlow(camp);
+            for (PairFlow other : {solvePairFlowSettlingFirst(camp),
+                                   solvePairFlowByGroups(camp, campers / 10),
+                                   solvePairFlowByGroups(camp, 1)}) {
+                EXPECT_EQ(other.bound, whole.bound);
+                EXPECT_EQ(pairCost(camp, other.pairs), other.bound);
+                for (int i = 0; i < camp.camperCount(); ++i) {
+                    EXPECT_TRUE(pairFits(camp.campers[i], other.pairs[i])) << i;
+                }
+            }
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_GT(sixOptions, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOptimalMethods, PairFlowByGroups,
