@@ -161,8 +161,8 @@ void MULVOToolkit::CreateControls() {
 
     wxCheckBox* best = new wxCheckBox(this, ID_BESTASSIGNMENT, _("Find the best assignment"));
     best->SetToolTip(_("Sort by the best possible assignment: the fewest campers without "
-                       "a track, missing below a minimum or above a maximum, then the "
-                       "lowest total Happy Number"));
+                       "a track, missing below a minimum or above a maximum, then as "
+                       "chosen beside it, happiest in total or fairest"));
     best->Enable(false);
     wxBoxSizer* bestRow = new wxBoxSizer(wxHORIZONTAL);
     analysis->Add(bestRow, 0, wxALIGN_CENTER_HORIZONTAL);

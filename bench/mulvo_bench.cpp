@@ -8,7 +8,7 @@
 // prove the camp) into FOLDER as an LP file and times the `cbc` command on
 // it, for the table's CBC column. --seeds=K adds K to every camp's seed:
 // camps of the same shapes, other grids. Every camp is also handed to the floor
-// program (bench/floor.c), which only reads the grids and writes an output
+// program (bench/check_sort_floor.c), which only reads the grids and writes an output
 // grid as big as the real one: the ratios to it, to the sort rounds and to
 // cbc are what other machines can compare.
 //

@@ -17,11 +17,16 @@ void resetCounts(track* tracks, int entries) {
     for (int i = 1; i <= entries; ++i) tracks[i].hasThisMany(0);
 }
 
-// Adds one demand to every entry named so; returns how many matched.
-int tallyDemand(int key, track* tracks, const TrackIndex& index) {
-    const std::vector<int>& named = index.entriesOf(key);
-    for (int entry : named) tracks[entry].addOne();
-    return static_cast<int>(named.size());
+// Each entry's demand: one for every choice its name takes, counted per
+// name first, as adding one to every entry named so at each choice would.
+void tallyDemand(const std::vector<std::int64_t>& demand, track* tracks, int entries,
+                 const TrackIndex& index) {
+    for (int t = 1; t <= entries; ++t) {
+        const std::uint64_t count =
+            static_cast<std::uint64_t>(demand[static_cast<std::size_t>(index.keyOfEntry(t))]);
+        // The count wraps as one addition at a time would.
+        tracks[t].hasThisMany(static_cast<int>(static_cast<std::uint32_t>(count)));
+    }
 }
 
 const char* positionClosing(int position) {
@@ -57,6 +62,12 @@ int lookUpChoices(CampTables& tables, const CampKeys& keys, std::ostream& window
     const TrackIndex& indexA = keys.index(kSlotA);
     const TrackIndex& indexB = keys.index(kSlotB);
     TrackSuggestion suggestion(tables);
+    std::vector<std::int64_t> demandA(static_cast<std::size_t>(indexA.trackNameCount()) + 1, 0);
+    std::vector<std::int64_t> demandB(static_cast<std::size_t>(indexB.trackNameCount()) + 1, 0);
+    // Keys that are no track name, counted where no entry reads them.
+    const auto named = [](const TrackIndex& index, int key) {
+        return key >= 0 && key < index.trackNameCount() ? key : index.trackNameCount();
+    };
     int missing = 0;
     for (int c = 1; c <= tables.numberOfCampers; ++c) {
         const CamperKeys& choices = keys.camperAt(c);
@@ -64,11 +75,13 @@ int lookUpChoices(CampTables& tables, const CampKeys& keys, std::ostream& window
             int keyA = choices.choice[kSlotA][position - 1];
             if (keyA == keys.blankKey(kSlotA)) continue;
             int keyB = choices.choice[kSlotB][position - 1];
-            int matches = tallyDemand(keyA, tables.trackAs.get(), indexA) +
-                          tallyDemand(keyB, tables.trackBs.get(), indexB);
-            if (matches > 0) continue;
+            const int nameA = named(indexA, keyA);
+            const int nameB = named(indexB, keyB);
+            ++demandA[static_cast<std::size_t>(nameA)];
+            ++demandB[static_cast<std::size_t>(nameB)];
+            if (nameA < indexA.trackNameCount() || nameB < indexB.trackNameCount()) continue;
             const camper& entry = tables.campers[c];
-            const std::string& choice = entry.choiceAt(position);
+            const std::string choice(entry.choiceAt(position));
             window << kBullet << entry.name() << " has " << choice << positionClosing(position);
             const bool canceled = keys.canceledEntries(kSlotA, keyA) > 0 ||
                                   keys.canceledEntries(kSlotB, keyB) > 0;
@@ -77,6 +90,8 @@ int lookUpChoices(CampTables& tables, const CampKeys& keys, std::ostream& window
             ++missing;
         }
     }
+    tallyDemand(demandA, tables.trackAs.get(), tables.numberOfTrackA, indexA);
+    tallyDemand(demandB, tables.trackBs.get(), tables.numberOfTrackB, indexB);
     return missing;
 }
 

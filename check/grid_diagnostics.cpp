@@ -173,21 +173,40 @@ void reportRepeats(RepeatedRows& rows, GridFindings& findings) {
     findings.addUnshown(static_cast<std::int64_t>(repeats.size()) - described);
 }
 
+// The line of the last content, found only when a row of bare commas
+// asks: most grids have none, and a big grid need not be counted twice.
+class LastContent {
+public:
+    explicit LastContent(std::string_view text) : text_(text) {}
+    std::int64_t line() {
+        if (line_ < 0) line_ = lastContentLine(text_);
+        return line_;
+    }
+
+private:
+    std::string_view text_;
+    std::int64_t line_ = -1;
+};
+
+bool holdsOnlyCommas(std::string_view line) {
+    return !line.empty() && line.find_first_not_of(',') == std::string_view::npos;
+}
+
 // The rows after the header; a participant row that has nothing else wrong
 // may still repeat an earlier one.
 void reportRows(const GridText& text, GridReader& reader, const GridShape& grid,
                 GridFindings& findings) {
-    const std::int64_t lastContent = lastContentLine(text.text());
+    LastContent lastContent(text.text());
     LineList withComma(text.linesWithComma);
     LineList withLineBreak(text.linesWithLineBreak);
     std::optional<RepeatedRows> rows;
     if (!grid.isTrackGrid) rows.emplace(text.text());
     LineContext context;
     context.lineNumber = 1;  // the header
-    std::string line;
+    std::string_view line;
     for (std::size_t offset = reader.offset(); reader.readLine(line); offset = reader.offset()) {
         ++context.lineNumber;
-        context.beforeLastContent = context.lineNumber < lastContent;
+        context.beforeLastContent = holdsOnlyCommas(line) && context.lineNumber < lastContent.line();
         context.cellHeldComma = withComma.holds(context.lineNumber);
         context.cellHeldLineBreak = withLineBreak.holds(context.lineNumber);
         if (std::optional<std::string> finding = rowFinding(line, grid, context)) {

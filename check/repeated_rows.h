@@ -41,8 +41,11 @@ private:
         std::uint32_t offset;
     };
 
+    static void sortByHash(std::vector<Row>& rows);
+
     std::string_view text_;
     std::vector<Row> rows_;
+    std::string written_;  // a row as it is hashed, where it must be rewritten
 };
 
 #endif

@@ -52,7 +52,7 @@ private:
     const std::string& trackName(const Pin& pin) const { return trackOf(pin).name(); }
 
     std::string pinned(const Pin& pin) const {
-        return requestsLine(pin.line) + " pins " + tables_.campers[pin.camper].name() + " to " +
+        return requestsLine(pin.line) + " pins " + std::string(tables_.campers[pin.camper].name()) + " to " +
                trackName(pin) + " in " + trackTime(pin.slot);
     }
 

@@ -18,20 +18,18 @@ const char* columnName(RuleColumn column) {
 // The campers' distinct cells in one column, as rules compare them: a rule
 // matches a camper exactly when it matches the camper's cell, so a camp's
 // few genders and grades answer for all its campers.
-std::vector<std::string> distinctCells(const CampTables& tables, RuleColumn column) {
+std::vector<std::string_view> distinctCells(const CampTables& tables, RuleColumn column) {
     std::unordered_set<std::string_view> seen;
-    std::vector<std::string> cells;
+    std::vector<std::string_view> cells;
     for (int c = 1; c <= tables.numberOfCampers; ++c) {
-        const camper& entry = tables.campers[c];
-        const std::string& cell =
-            column == RuleColumn::Gender ? entry.getGender() : entry.getGrade();
+        const std::string_view cell = ruleCellOf(tables.campers[c], column);
         if (seen.insert(cell).second) cells.push_back(cell);
     }
     return cells;
 }
 
-bool anyMatch(const OnlyRule& rule, const std::vector<std::string>& cells) {
-    for (const std::string& cell : cells) {
+bool anyMatch(const OnlyRule& rule, const std::vector<std::string_view>& cells) {
+    for (std::string_view cell : cells) {
         for (const RuleValue& value : rule.values) {
             if (value.matches(cell)) return true;
         }
@@ -47,8 +45,8 @@ const track& trackOf(const CampTables& tables, const CampKeys& keys, int slot, i
 // A rule that no camper's cell meets leaves its track to the pinned alone.
 void warnRulesNobodyMeets(const CampRequests& requests, const CampTables& tables,
                           const CampKeys& keys, RequestsReport& report) {
-    const std::vector<std::string> genders = distinctCells(tables, RuleColumn::Gender);
-    const std::vector<std::string> grades = distinctCells(tables, RuleColumn::Grade);
+    const std::vector<std::string_view> genders = distinctCells(tables, RuleColumn::Gender);
+    const std::vector<std::string_view> grades = distinctCells(tables, RuleColumn::Grade);
     int lastRow = -1;
     for (const OnlyRule& rule : requests.rules) {
         if (rule.row == lastRow) continue;  // a row for both times, said once
@@ -125,7 +123,7 @@ void warnCampersWithoutChoice(const CampRequests& requests, const CampTables& ta
             }
             if (++found > kMostCampersNamed) continue;
             report.warning("Line " + std::to_string(gridLineOf(tables.gridLines.campers, c)) +
-                           " of the participant grid: " + tables.campers[c].name() +
+                           " of the participant grid: " + std::string(tables.campers[c].name()) +
                            " can take none of his or her choices in " + trackTime(slot) +
                            " under the only rules.");
             report.hint("pin a track there, or the sort leaves him or her without one");

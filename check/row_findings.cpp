@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "check/row_cells.h"
+#include "input/byte_scan.h"
 #include "input/canceled_mark.h"
 #include "input/grid_number.h"
 
@@ -11,6 +12,8 @@ namespace {
 // A spreadsheet quotes a cell that holds a comma; here the comma still
 // splits it, and the quote is left at the start of a cell.
 bool hasQuotedCell(std::string_view line) {
+    // Nearly every row has no quote at all.
+    if (line.find('"') == std::string_view::npos) return false;
     if (!line.empty() && line.front() == '"') return true;
     for (std::size_t comma = line.find(','); comma != std::string_view::npos;
          comma = line.find(',', comma + 1)) {
@@ -71,7 +74,7 @@ std::optional<std::string> rowFinding(std::string_view line, const GridShape& gr
         return lineLabel(lineNumber, grid) + " is an empty row. Delete that row.\n";
     }
     if (std::optional<std::string> finding = cellFinding(grid, context)) return finding;
-    auto commas = static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
+    const std::size_t commas = countByte(line, ',');
     if (commas < grid.recordCommas) {
         std::string finding = lineLabel(lineNumber, grid) + " has " + std::to_string(commas) +
                               " commas; every row needs at least " +

@@ -21,7 +21,8 @@ inline const GridShape kTrackBGrid{"track B grid", 2, true};
 // What the row check knows about a line beyond its text.
 struct LineContext {
     std::int64_t lineNumber = 0;
-    bool beforeLastContent = false;   // a later line holds more than commas
+    bool beforeLastContent = false;   // a later line holds more than commas (set
+                                      // for a row of bare commas only)
     bool cellHeldComma = false;       // a workbook cell held a comma
     bool cellHeldLineBreak = false;   // a workbook cell held a line break
 };

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -47,10 +48,10 @@ void require(bool holds) {
 
 template <typename Record>
 bool lastIsReal(const Record* table, int count) {
-    return count == 0 || table[count].name().find_first_not_of('\n') != std::string::npos;
+    return count == 0 || table[count].name().find_first_not_of('\n') != std::string_view::npos;
 }
 
-bool endsWithoutBlank(const std::string& text) { return text.empty() || text.back() != ' '; }
+bool endsWithoutBlank(std::string_view text) { return text.empty() || text.back() != ' '; }
 
 // What the readers left, for comparing a grid with its CR LF twin.
 std::string snapshot(const CampTables& t, const std::stringstream& window) {
@@ -60,9 +61,9 @@ std::string snapshot(const CampTables& t, const std::stringstream& window) {
                       std::to_string(t.numberOfCanceledTrackA) + "," +
                       std::to_string(t.numberOfCanceledTrackB) + "|";
     for (int i = 1; i <= t.numberOfCampers; ++i) {
-        all += t.campers[i].name() + t.campers[i].getC1() + "|";
+        all.append(t.campers[i].name()).append(t.campers[i].getC1()) += "|";
     }
-    for (int i = 1; i <= t.numberOfAdults; ++i) all += t.adults[i].name() + "|";
+    for (int i = 1; i <= t.numberOfAdults; ++i) all.append(t.adults[i].name()) += "|";
     for (int i = 1; i <= t.numberOfTrackA; ++i) all += t.trackAs[i].name() + "|";
     for (int i = 1; i <= t.numberOfCanceledTrackB; ++i) {
         all += t.canceledTrackBs[i].name() + std::to_string(t.canceledTrackBs[i].max()) + "|";

@@ -2,7 +2,7 @@
 
 #include "model/compare.h"
 
-bool isAdultMarker(const std::string& grade) {
+bool isAdultMarker(std::string_view grade) {
     return caseInsCompare(grade, "adult") || caseInsCompare(grade, "na") ||
            caseInsCompare(grade, "n/a");
 }

@@ -16,7 +16,7 @@ namespace {
 template <typename CountRow>
 void countRows(const GridText& grid, CountRow countRow) {
     GridReader reader(grid);
-    std::string line;
+    std::string_view line;
     reader.skipLine();  // the header row: its titles are the organiser's own
     while (reader.readLine(line)) countRow(line);
 }
@@ -24,18 +24,18 @@ void countRows(const GridText& grid, CountRow countRow) {
 // The third cell of a line, found by removing the text up to a comma twice;
 // a removal that finds no comma removes nothing, so a line without commas
 // is taken whole and in a line with one comma the second cell stands in.
-std::string gradeCellOf(const std::string& line) {
+std::string_view gradeCellOf(std::string_view line) {
     std::size_t start = 0;
     for (int removal = 0; removal < 2; ++removal) {
         std::size_t comma = line.find(',', start);
-        if (comma != std::string::npos) start = comma + 1;
+        if (comma != std::string_view::npos) start = comma + 1;
     }
     std::size_t end = line.find(',', start);
-    return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
 void countParticipants(const GridText& grid, CampTables& tables) {
-    countRows(grid, [&](const std::string& line) {
+    countRows(grid, [&](std::string_view line) {
         if (isAdultMarker(gradeCellOf(line))) {
             ++tables.numberOfAdults;
         } else {
@@ -45,7 +45,7 @@ void countParticipants(const GridText& grid, CampTables& tables) {
 }
 
 void countTrackGrid(const GridText& grid, int& open, int& canceled) {
-    countRows(grid, [&](const std::string& line) {
+    countRows(grid, [&](std::string_view line) {
         if (holdsCanceledMark(nameCellOf(line))) {
             ++canceled;
         } else {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/report_marks.h"
 
@@ -17,12 +18,19 @@ bool removeTrailingBlanks(std::string& text) {
     return true;
 }
 
+std::size_t trailingBlanks(std::string_view text) {
+    std::size_t kept = text.size();
+    while (kept > 0 && text[kept - 1] == ' ') --kept;
+    return text.size() - kept;
+}
+
 // Storing "C1" also resets both current tracks, so only a choice that
-// actually changed is stored.
+// actually changed is stored (as setTrack would store it).
 void cleanChoices(camper& entry) {
     for (int position = 1; position <= camper::kChoices; ++position) {
-        std::string choice = entry.choiceAt(position);
-        if (removeTrailingBlanks(choice)) entry.setTrack(choiceKey(position), choice);
+        if (std::size_t blanks = trailingBlanks(entry.choiceAt(position))) {
+            entry.shortenChoice(position, blanks);
+        }
     }
 }
 
@@ -46,8 +54,8 @@ void cleanCanceledNames(track* table, int count) {
 // Empty lines and comma-only rows at a grid's end load as entries whose
 // name is empty or only line feeds. A line feed followed by a name is a
 // real row after an empty line: it stays, so the blank-line check finds it.
-bool isBlankEntry(const std::string& name) {
-    return name.find_first_not_of('\n') == std::string::npos;
+bool isBlankEntry(std::string_view name) {
+    return name.find_first_not_of('\n') == std::string_view::npos;
 }
 
 template <typename Record>
@@ -55,7 +63,7 @@ void dropBlankEnd(Record* table, int& count) {
     while (count > 0 && isBlankEntry(table[count].name())) --count;
 }
 
-bool holdsLineFeed(const std::string& name) { return name.find('\n') != std::string::npos; }
+bool holdsLineFeed(std::string_view name) { return name.find('\n') != std::string_view::npos; }
 
 // The first entry whose name holds a line feed, or 0 for none.
 template <typename Record>

@@ -59,12 +59,33 @@ bool fill(int fd, Block& block) {
     return true;
 }
 
-// Read block by block and joined once, each block freed as it is copied:
-// the text costs its own size and one block, and a stream past the limit
-// no more than the limit. False once there are more than mostBytes.
-bool readAll(int fd, std::string& bytes, std::size_t mostBytes) {
+// Reads into the text from `at` on until it is full or the file ends;
+// returns where it ended. A read error ends it like the end of the file.
+std::size_t fillText(int fd, std::string& bytes, std::size_t at) {
+    while (at < bytes.size()) {
+        ssize_t got = ::read(fd, &bytes[at], bytes.size() - at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        at += static_cast<std::size_t>(got);
+    }
+    return at;
+}
+
+// A file of a known size is read straight into its text, which is copied
+// nowhere: a big grid costs its size once. Whatever follows (a file that
+// grew, or a stream, whose size is known only after) is read block by
+// block and joined once, each block freed as it is copied: the text costs
+// its own size and one block, and a stream past the limit no more than
+// the limit. False once there are more than mostBytes.
+bool readAll(int fd, std::string& bytes, std::size_t mostBytes, std::size_t expected) {
+    bytes.resize(expected);
+    const std::size_t filled = fillText(fd, bytes, 0);
+    if (filled < expected) {
+        bytes.resize(filled);
+        return true;
+    }
     std::vector<Block> blocks;
-    std::size_t total = 0;
+    std::size_t total = filled;
     bool more = true;
     while (more) {
         blocks.emplace_back();
@@ -94,7 +115,9 @@ GridText readFile(const std::string& path, std::size_t mostBytes) {
         return tooLarge();
     }
     auto bytes = std::make_shared<std::string>();
-    if (!readAll(file.fd(), *bytes, mostBytes)) return tooLarge();
+    const std::size_t expected =
+        S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) : 0;
+    if (!readAll(file.fd(), *bytes, mostBytes, expected)) return tooLarge();
     GridText grid;
     grid.opened = true;
     grid.bytes = std::move(bytes);

@@ -1,6 +1,7 @@
 #include "model/camp_keys.h"
 
 #include <string>
+#include <string_view>
 
 #include "model/camp_tables.h"
 
@@ -27,7 +28,7 @@ class PairedKeys {
 public:
     PairedKeys(TrackIndex& indexA, TrackIndex& indexB) : indexA_(indexA), indexB_(indexB) {}
 
-    std::array<int, 2> keysOf(const std::string& name) {
+    std::array<int, 2> keysOf(std::string_view name) {
         int keyA = indexA_.keyOf(name);
         if (keyA >= static_cast<int>(keyBOfA_.size())) {
             keyBOfA_.resize(static_cast<std::size_t>(keyA) + 1, TrackIndex::kUnknown);
@@ -61,21 +62,21 @@ CampKeys::CampKeys(const CampTables& tables)
         const camper& record = tables.campers[c];
         CamperKeys& keys = campers_[static_cast<std::size_t>(c)];
         for (int position = 1; position <= camper::kChoices; ++position) {
-            const std::string& choice = record.choiceAt(position);
+            const std::string_view choice = record.choiceAt(position);
             std::array<int, 2> pair = paired.keysOf(choice);
             keys.choice[kSlotA][position - 1] = pair[kSlotA];
             keys.choice[kSlotB][position - 1] = pair[kSlotB];
             if (choice == "blank") keys.blankChoices |= 1u << (position - 1);
         }
-        const std::string* held[2] = {&record.currentTrackA(), &record.currentTrackB()};
+        const std::string_view held[2] = {record.currentTrackA(), record.currentTrackB()};
         for (int s = 0; s < 2; ++s) {
             // Straight after loading, both slots hold the first choice.
-            if (*held[s] == record.choiceAt(1)) {
+            if (held[s] == record.choiceAt(1)) {
                 holdChoice(c, s, 1);
                 continue;
             }
-            keys.held[s] = paired.keysOf(*held[s]);
-            keys.heldIsBlank[s] = *held[s] == "blank";
+            keys.held[s] = paired.keysOf(held[s]);
+            keys.heldIsBlank[s] = held[s] == "blank";
         }
     }
 }

@@ -8,11 +8,11 @@ namespace {
 // Grades beyond this are no grades: the number is not worth reading.
 constexpr std::size_t kMostDigits = 18;
 
-const std::string& cellOf(const camper& c, RuleColumn column) {
+}  // namespace
+
+std::string_view ruleCellOf(const camper& c, RuleColumn column) {
     return column == RuleColumn::Gender ? c.getGender() : c.getGrade();
 }
-
-}  // namespace
 
 long long wholeNumberOf(std::string_view cell) {
     cell = trimmedOfBlanks(cell);
@@ -49,7 +49,7 @@ bool RuleValue::matches(std::string_view cell) const {
 }
 
 bool OnlyRule::admits(const camper& c) const {
-    const std::string& cell = cellOf(c, column);
+    const std::string_view cell = ruleCellOf(c, column);
     for (const RuleValue& value : values) {
         if (value.matches(cell)) return true;
     }

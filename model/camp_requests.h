@@ -13,6 +13,9 @@
 // The participant grid column an only rule reads.
 enum class RuleColumn { Gender, Grade };
 
+// The camper's cell that rules on that column read.
+std::string_view ruleCellOf(const camper& c, RuleColumn column);
+
 // One value of an only rule. It matches a cell equal to it (both trimmed of
 // blanks, in any letter case); a value "a-b" of two whole numbers also
 // matches a cell that is a whole number from a to b, so "9-12" takes the

@@ -30,6 +30,7 @@ CampTables& CampTables::operator=(CampTables&& other) {
     keys = std::move(other.keys);
     gridLines = std::move(other.gridLines);
     requests = std::move(other.requests);
+    participantBytes = std::move(other.participantBytes);
     return *this;
 }
 
@@ -55,4 +56,6 @@ void CampTables::releaseTables() {
     canceledTrackAs.reset();
     canceledTrackBs.reset();
     adults.reset();
+    // Only now: the records went, and no view of these bytes is left.
+    participantBytes.reset();
 }

@@ -2,6 +2,7 @@
 #define MULVO_MODEL_CAMP_TABLES_H
 
 #include <memory>
+#include <string>
 
 #include "model/camp_keys.h"
 #include "model/camp_requests.h"
@@ -38,6 +39,10 @@ struct CampTables {
     // What a requests grid asks of the sort, once checked; none without one.
     std::unique_ptr<CampRequests> requests;
 
+    // The participant grid's bytes, in which the loaded campers and adults
+    // keep their texts: held as long as the records are.
+    std::shared_ptr<const std::string> participantBytes;
+
     CampTables() = default;
     CampTables(CampTables&&) = default;
     CampTables& operator=(CampTables&& other);
@@ -49,7 +54,7 @@ struct CampTables {
     void createTables();
     // Releases whatever tables are held, in the fixed order campers,
     // trackAs, trackBs, canceledTrackAs, canceledTrackBs, adults (and the
-    // keys, lines and requests that stood for them).
+    // keys, lines, requests and grid bytes that stood for them).
     void releaseTables();
     bool holdsTables() const { return campers != nullptr; }
 };

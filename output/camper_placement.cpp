@@ -7,7 +7,7 @@
 
 namespace {
 
-int choiceNaming(const camper& c, const std::string& trackName) {
+int choiceNaming(const camper& c, std::string_view trackName) {
     for (int position = 1; position <= camper::kChoices; ++position) {
         if (caseInsCompare(c.choiceAt(position), trackName)) return position;
     }
@@ -29,7 +29,7 @@ std::vector<Placement> placeCampers(const CampTables& tables, Slot slot) {
     std::vector<Placement> placements(static_cast<std::size_t>(tables.numberOfCampers) + 1);
     for (int c = 1; c <= tables.numberOfCampers; ++c) {
         const camper& held = tables.campers[c];
-        const std::string& assigned =
+        const std::string_view assigned =
             slot == Slot::A ? held.currentTrackA() : held.currentTrackB();
         Placement& placement = placements[static_cast<std::size_t>(c)];
         placement.entry = open.firstEntryOf(open.find(assigned));

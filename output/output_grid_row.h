@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "model/camper.h"
 
@@ -14,7 +15,7 @@ extern const std::array<const char*, kOutputGridColumns> kOutputGridHeader;
 // Cells 1 to 12 of a participant's row, byte for byte as the record holds
 // them (the record's own text); the thirteenth is the Happy Number
 // (camper::happyPoints).
-using OutputGridTextCells = std::array<const std::string*, kOutputGridColumns - 1>;
+using OutputGridTextCells = std::array<std::string_view, kOutputGridColumns - 1>;
 OutputGridTextCells outputGridTextCells(const camper& c);
 
 #endif

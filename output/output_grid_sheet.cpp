@@ -10,11 +10,11 @@ const lxw_col_t kGradeColumn = 2;
 void writeRow(SheetWriter& cells, lxw_row_t row, const camper& c) {
     lxw_col_t column = 0;
     // Text, so a grade 007 or a church named 1st stays as typed.
-    for (const std::string* cell : outputGridTextCells(c)) {
+    for (std::string_view cell : outputGridTextCells(c)) {
         if (column == kGradeColumn) {
-            cells.wholeNumberOrText(row, column++, *cell);
+            cells.wholeNumberOrText(row, column++, cell);
         } else {
-            cells.text(row, column++, *cell);
+            cells.text(row, column++, cell);
         }
     }
     cells.number(row, column, c.happyPoints());

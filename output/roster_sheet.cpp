@@ -28,8 +28,8 @@ const char* const kEmDash = " \xE2\x80\x94 ";
 // The order a reader looks a name up in: letters without regard to case,
 // then the bytes, then the grid's order.
 bool listedBefore(const camper* campers, int a, int b) {
-    const std::string& nameA = campers[a].name();
-    const std::string& nameB = campers[b].name();
+    const std::string_view nameA = campers[a].name();
+    const std::string_view nameB = campers[b].name();
     std::size_t common = std::min(nameA.size(), nameB.size());
     for (std::size_t i = 0; i < common; ++i) {
         unsigned char foldedA = foldedByte(static_cast<unsigned char>(nameA[i]));

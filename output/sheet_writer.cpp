@@ -15,9 +15,12 @@ const double kWidestColumn = 60;
 SheetWriter::SheetWriter(lxw_worksheet* sheet, int columns)
     : sheet_(sheet), widest_(static_cast<std::size_t>(columns), 0) {}
 
-void SheetWriter::text(lxw_row_t row, lxw_col_t column, const std::string& bytes,
+void SheetWriter::text(lxw_row_t row, lxw_col_t column, std::string_view text,
                        lxw_format* format) {
-    if (bytes.empty()) return;
+    if (text.empty()) return;
+    // The library takes C strings, and copies them.
+    std::string& bytes = scratch_;
+    bytes.assign(text.data(), text.size());
     if (fitsCellAsIs(bytes)) {
         measure(column, bytes.size());
         check(worksheet_write_string(sheet_, row, column, bytes.c_str(), format));
@@ -34,8 +37,9 @@ void SheetWriter::number(lxw_row_t row, lxw_col_t column, double value, lxw_form
     check(worksheet_write_number(sheet_, row, column, value, format));
 }
 
-void SheetWriter::wholeNumberOrText(lxw_row_t row, lxw_col_t column, const std::string& bytes,
+void SheetWriter::wholeNumberOrText(lxw_row_t row, lxw_col_t column, std::string_view cell,
                                     lxw_format* format) {
+    const std::string bytes(cell);
     long value = 0;
     if (!plainWholeNumber(bytes, value)) {
         text(row, column, bytes, format);

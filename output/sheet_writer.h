@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <xlsxwriter.h>
@@ -26,13 +27,13 @@ public:
 
     // Text is taken as the grids hold it and made fit for a cell; empty text
     // leaves the cell empty.
-    void text(lxw_row_t row, lxw_col_t column, const std::string& bytes,
+    void text(lxw_row_t row, lxw_col_t column, std::string_view bytes,
               lxw_format* format = nullptr);
     void number(lxw_row_t row, lxw_col_t column, double value, lxw_format* format = nullptr);
     // A number when the text is a whole number written plainly ("7",
     // "12"), which shows exactly so and sorts as a number; any other text
     // ("007", "Adult", "7.0") as it is.
-    void wholeNumberOrText(lxw_row_t row, lxw_col_t column, const std::string& bytes,
+    void wholeNumberOrText(lxw_row_t row, lxw_col_t column, std::string_view bytes,
                            lxw_format* format = nullptr);
     // Text that runs on into the empty cells beside it (a block's title), so
     // it does not count towards its column's width.
@@ -53,6 +54,7 @@ private:
     lxw_worksheet* sheet_;
     std::vector<std::size_t> widest_;
     lxw_error firstError_ = LXW_NO_ERROR;
+    std::string scratch_;  // a cell's text as a C string
 };
 
 #endif

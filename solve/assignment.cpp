@@ -40,7 +40,8 @@ Score scoreOf(const CampOptions& camp, const Assignment& assignment) {
             }
             const NameOption& name = names[option];
             score.happy += name.rank;
-            ++score.places[static_cast<std::size_t>(name.rank)];
+            // A pinned track the camper did not choose is no choice of theirs.
+            if (name.position > 0) ++score.places[static_cast<std::size_t>(name.rank)];
             score.cost[static_cast<std::size_t>(name.stage)] += name.cost;
             if (slot == 0) {
                 ++countsA[name.groupA];

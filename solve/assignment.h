@@ -29,7 +29,8 @@ struct Score {
     long long unmet = 0;
     long long happy = 0;
     StagedCost cost{};
-    // How many places of each rank (0 for a first choice) the campers hold.
+    // How many places of each rank (0 for a first choice) the campers hold
+    // on tracks they chose.
     std::array<long long, camper::kChoices> places{};
 };
 

@@ -60,7 +60,7 @@ int reportSameTracks(const camper* campers, const CampKeys& keys, std::ostream& 
 
 // One line for every canceled entry the camper's track matches, so a name
 // listed twice is reported twice.
-int reportCanceled(const camper& c, const char* letter, const std::string& held, int found,
+int reportCanceled(const camper& c, const char* letter, std::string_view held, int found,
                    std::ostream& window) {
     for (int line = 0; line < found; ++line) {
         window << kBullet << c.name() << " is still assigned to a canceled track " << letter
@@ -83,7 +83,7 @@ int reportAllCanceled(const camper* campers, const CampKeys& keys, std::ostream&
 
 // A camper left on "blank", or on a track only the other slot offers, would
 // otherwise reach the output grid without a track nobody was told about.
-int reportNoTrack(const camper& c, const char* letter, const std::string& held, int slot,
+int reportNoTrack(const camper& c, const char* letter, std::string_view held, int slot,
                   const CampKeys& keys, int key, std::ostream& window) {
     if (keys.isTrackName(slot, key) || keys.canceledEntries(slot, key) > 0) return 0;
     window << kBullet << c.name() << " still has no track " << letter << ". (" << held << ")\n";

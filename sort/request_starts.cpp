@@ -7,7 +7,7 @@ namespace {
 // The points of a pinned track the camper did not choose: a fifth choice's.
 constexpr int kUnchosenPoints = camper::kChoices - 1;
 
-void assign(camper& c, int slot, const std::string& name, int points) {
+void assign(camper& c, int slot, std::string_view name, int points) {
     if (slot == kSlotA) {
         c.assignTrackA(name, points);
     } else {

@@ -21,14 +21,27 @@ std::vector<RoundCamper> keyRoundCampers(const CampKeys& keys, int slot) {
 }
 
 RankingLists::RankingLists(const std::vector<RoundCamper>& campers, int trackNames)
-    : lists_(static_cast<std::size_t>(trackNames) * kChoiceOffsets) {
+    : starts_(static_cast<std::size_t>(trackNames) * kChoiceOffsets + 1, 0) {
+    const auto listOf = [trackNames](int key, int offset) {
+        return key < 0 || key >= trackNames
+                   ? std::size_t(-1)
+                   : static_cast<std::size_t>(key) * kChoiceOffsets +
+                         static_cast<std::size_t>(offset);
+    };
+    // Counted, then dealt in grid order.
     for (std::size_t c = 1; c < campers.size(); ++c) {
         for (int offset = 0; offset < kChoiceOffsets; ++offset) {
-            int key = campers[c].destinations[offset];
-            if (key < 0 || key >= trackNames) continue;
-            lists_[static_cast<std::size_t>(key) * kChoiceOffsets +
-                   static_cast<std::size_t>(offset)]
-                .push_back(static_cast<int>(c));
+            const std::size_t list = listOf(campers[c].destinations[offset], offset);
+            if (list != std::size_t(-1)) ++starts_[list + 1];
+        }
+    }
+    for (std::size_t list = 1; list < starts_.size(); ++list) starts_[list] += starts_[list - 1];
+    campers_.resize(starts_.back());
+    std::vector<std::size_t> next(starts_.begin(), starts_.end() - 1);
+    for (std::size_t c = 1; c < campers.size(); ++c) {
+        for (int offset = 0; offset < kChoiceOffsets; ++offset) {
+            const std::size_t list = listOf(campers[c].destinations[offset], offset);
+            if (list != std::size_t(-1)) campers_[next[list]++] = static_cast<int>(c);
         }
     }
 }

@@ -32,14 +32,26 @@ std::vector<RoundCamper> keyRoundCampers(const CampKeys& keys, int slot);
 // walk over the track can move.
 class RankingLists {
 public:
+    // One list: campers in grid order.
+    struct Ranking {
+        const int* first;
+        const int* last;
+        const int* begin() const { return first; }
+        const int* end() const { return last; }
+    };
+
     RankingLists(const std::vector<RoundCamper>& campers, int trackNames);
-    const std::vector<int>& ranking(int key, int offset) const {
-        return lists_[static_cast<std::size_t>(key) * kChoiceOffsets +
-                      static_cast<std::size_t>(offset)];
+    Ranking ranking(int key, int offset) const {
+        const std::size_t list =
+            static_cast<std::size_t>(key) * kChoiceOffsets + static_cast<std::size_t>(offset);
+        return {campers_.data() + starts_[list], campers_.data() + starts_[list + 1]};
     }
 
 private:
-    std::vector<std::vector<int>> lists_;
+    // Every list in one array, one after the other: a big camp's thousands
+    // of lists would otherwise each grow on their own.
+    std::vector<std::size_t> starts_;
+    std::vector<int> campers_;
 };
 
 // For each track name of the slot, the campers holding it, in grid order:

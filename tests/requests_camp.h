@@ -69,10 +69,10 @@ inline bool rawMayTake(const RawRequests& requests, const camper& c, bool slotA,
                        const std::string& track) {
     for (const RawRule& rule : requests.rules) {
         if (rule.slotA != slotA || !caseInsCompare(rule.track, track)) continue;
-        const std::string& cell = rule.gender ? c.getGender() : c.getGrade();
+        const std::string_view cell = rule.gender ? c.getGender() : c.getGrade();
         bool admitted = false;
         for (const std::string& value : rule.values) {
-            admitted = admitted || requests_camp_detail::valueMatches(value, cell);
+            admitted = admitted || requests_camp_detail::valueMatches(value, std::string(cell));
         }
         if (!admitted) return false;
     }
@@ -114,9 +114,11 @@ inline int loadRequests(CampTables& tables, const RawRequests& requests, std::os
 inline void setCamperCells(CampTables& tables, int c, const std::string& gender,
                            const std::string& grade) {
     camper& entry = tables.campers[c];
-    entry.addNewCamper(entry.name(), gender, grade, entry.getChurch(), entry.getBibleStudy(),
-                       entry.getC1(), entry.getC2(), entry.getC3(), entry.getC4(),
-                       entry.getC5());
+    // Copies first: the record's texts are replaced as it is filled.
+    auto own = [](std::string_view text) { return std::string(text); };
+    entry.addNewCamper(own(entry.name()), gender, grade, own(entry.getChurch()),
+                       own(entry.getBibleStudy()), own(entry.getC1()), own(entry.getC2()),
+                       own(entry.getC3()), own(entry.getC4()), own(entry.getC5()));
 }
 
 // Some pins and rules for a loaded camp, made up from its own names: a few

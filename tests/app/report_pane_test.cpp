@@ -166,13 +166,13 @@ TEST_F(ReportPaneTest, UnwritableDestinationRingsTheBell) {
 TEST_F(ReportPaneTest, CheckOutOfMemoryLeavesTheWindowUsable) {
     std::string participants =
         "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,Choice 5,\n";
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 60000; ++i) {
         participants += "C" + std::to_string(i) + ",F,7,Grace,Smith,Archery,Drama,Soccer,,,\n";
     }
     chooseCamp("participants.csv");
     choose(ID_PARTICIPANTFILEBUTTON, workDir_.write("large.csv", participants));
     {
-        AllocationTrap trap(4 << 20);  // the camper table needs some 8 MB
+        AllocationTrap trap(4 << 20);  // the camper table needs some 7 MB
         click(ID_CHECKDATA);
         EXPECT_GE(trap.sprung(), 1);
     }

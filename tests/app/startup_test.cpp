@@ -159,7 +159,8 @@ TEST_F(StartupTest, LabelsTheGroupsAndButtonsAndGivesTheirToolTips) {
          "This will actually sort campers and output a file "},
         {ID_BESTASSIGNMENT, "Find the best assignment",
          "Sort by the best possible assignment: the fewest campers without a track, missing "
-         "below a minimum or above a maximum, then the lowest total Happy Number"},
+         "below a minimum or above a maximum, then as chosen beside it, happiest in total or "
+         "fairest"},
         {ID_CLEARREQUESTS, "Clear", "Check and sort without a requests grid"},
     };
     for (const Case& c : cases) {

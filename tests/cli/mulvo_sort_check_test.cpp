@@ -326,7 +326,7 @@ TEST(MulvoSortCheck, CheckThatRunsOutOfMemorySaysSoAndExitsWithOne) {
     std::string participants =
         "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,Choice 5,\n";
     const std::string row = ",F,7,Grace,Smith,Art,Bow,blank,blank,blank,\n";
-    for (int i = 0; i < 500000; ++i) participants += "C" + std::to_string(i) + row;
+    for (int i = 0; i < 1000000; ++i) participants += "C" + std::to_string(i) + row;
     std::vector<std::string> args = gridArgs(passing);
     args[5] = dir.write("participants.csv", participants);
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "grid_fixture.h"
@@ -44,14 +45,15 @@ TEST_F(Cleanup, RemovesTrailingBlanksFromChoicesAndChangedChoicesOnly) {
     tables.numberOfAdults = 1;
     deleteTrailingSpacesAndAsterisks(tables);
 
-    EXPECT_EQ((Names{table[1].getC1(), table[1].getC2(), table[1].getC3(), table[1].getC4(),
+    using Views = std::vector<std::string_view>;
+    EXPECT_EQ((Views{table[1].getC1(), table[1].getC2(), table[1].getC3(), table[1].getC4(),
                      table[1].getC5()}),
-              (Names{"Drama", " Archery", "Soccer", "", "Music\t"}));
+              (Views{"Drama", " Archery", "Soccer", "", "Music\t"}));
     EXPECT_EQ(table[1].currentTrackA(), "Drama");
     EXPECT_EQ(table[1].currentTrackB(), "Drama");
-    EXPECT_EQ((Names{table[1].name(), table[1].getGender(), table[1].getGrade(),
+    EXPECT_EQ((Views{table[1].name(), table[1].getGender(), table[1].getGrade(),
                      table[1].getChurch(), table[1].getBibleStudy()}),
-              (Names{"Ann ", "F ", "7 ", "Grace ", "Lee "}));
+              (Views{"Ann ", "F ", "7 ", "Grace ", "Lee "}));
     EXPECT_EQ(table[2].getC2(), "Bow");
     EXPECT_EQ(table[2].currentTrackA(), "Bow ");  // moved before the clean-up
     EXPECT_EQ(adultTable[1].getC2(), "Drama  ");

@@ -32,7 +32,7 @@ inline CampGrids readGrids(const RunState& state) {
 template <typename Record>
 std::vector<std::string> namesOf(const Record* table, int count) {
     std::vector<std::string> names;
-    for (int i = 1; i <= count; ++i) names.push_back(table[i].name());
+    for (int i = 1; i <= count; ++i) names.emplace_back(table[i].name());
     return names;
 }
 

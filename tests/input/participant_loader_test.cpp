@@ -21,9 +21,13 @@ protected:
 };
 
 std::vector<std::string> fieldsOf(camper& c) {
-    return {c.name(), c.getGender(), c.getGrade(), c.getChurch(), c.getBibleStudy(),
-            c.getC1(), c.getC2(), c.getC3(), c.getC4(), c.getC5(),
-            c.currentTrackA(), c.currentTrackB()};
+    std::vector<std::string> fields;
+    for (std::string_view field : {c.name(), c.getGender(), c.getGrade(), c.getChurch(),
+                                   c.getBibleStudy(), c.getC1(), c.getC2(), c.getC3(), c.getC4(),
+                                   c.getC5(), c.currentTrackA(), c.currentTrackB()}) {
+        fields.emplace_back(field);
+    }
+    return fields;
 }
 
 using Names = std::vector<std::string>;

@@ -33,8 +33,8 @@ TEST(CampKeys, EqualKeysAreExactlyTheNamesThatMeetUnderCaseInsCompare) {
             for (int slot : {kSlotA, kSlotB}) {
                 for (int c2 = 1; c2 <= 2; ++c2) {
                     for (int p2 = 1; p2 <= camper::kChoices; ++p2) {
-                        const std::string& a = tables.campers[c].choiceAt(p);
-                        const std::string& b = tables.campers[c2].choiceAt(p2);
+                        const std::string a(tables.campers[c].choiceAt(p));
+                        const std::string b(tables.campers[c2].choiceAt(p2));
                         EXPECT_EQ(keys.camperAt(c).choice[slot][p - 1] ==
                                       keys.camperAt(c2).choice[slot][p2 - 1],
                                   caseInsCompare(a, b))

@@ -61,12 +61,12 @@ protected:
     int bells = 0;
 };
 
-// A camp whose camper table needs some 8 MB, far more than anything else
+// A camp whose camper table needs some 7 MB, far more than anything else
 // its check allocates, and whose check passes.
 void useLargeCamp(RunState& state) {
     std::string participants =
         "Name,Gender,Grade,Church,Bible Study,Choice 1,Choice 2,Choice 3,Choice 4,Choice 5,\n";
-    for (int i = 1; i <= 20000; ++i) {
+    for (int i = 1; i <= 60000; ++i) {
         participants += "C" + std::to_string(i) + ",F,7,Grace,Smith,Big,Wide,blank,blank,blank,\n";
     }
     const std::string tracks = "Track,Min,Max\nBig,0,100000\nWide,0,100000\n";

@@ -196,8 +196,10 @@ TEST_F(BestAssignment, FairestAvoidsTheFifthChoiceTheBestTotalGives) {
         EXPECT_EQ(faults(), "");
         const camper& ann = tables.campers[1];
         const camper& ben = tables.campers[2];
-        EXPECT_EQ((std::vector<std::string>{ann.currentTrackA(), ann.currentTrackB()}), c.ann);
-        EXPECT_EQ((std::vector<std::string>{ben.currentTrackA(), ben.currentTrackB()}), c.ben);
+        EXPECT_EQ((std::vector<std::string_view>{ann.currentTrackA(), ann.currentTrackB()}),
+                  (std::vector<std::string_view>(c.ann.begin(), c.ann.end())));
+        EXPECT_EQ((std::vector<std::string_view>{ben.currentTrackA(), ben.currentTrackB()}),
+                  (std::vector<std::string_view>(c.ben.begin(), c.ben.end())));
         EXPECT_EQ(score().happy, c.happy);
         EXPECT_EQ(score().places, c.places);
         EXPECT_EQ(takeReport(), c.line);

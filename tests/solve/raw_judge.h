@@ -10,6 +10,7 @@
 #include <ostream>
 #include <tuple>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,11 +44,13 @@ inline std::ostream& operator<<(std::ostream& out, const RawScore& s) {
 namespace raw_judge_detail {
 
 inline std::vector<std::string> choicesOf(const camper& c) {
-    return {c.getC1(), c.getC2(), c.getC3(), c.getC4(), c.getC5()};
+    std::vector<std::string> choices;
+    for (int p = 1; p <= camper::kChoices; ++p) choices.emplace_back(c.choiceAt(p));
+    return choices;
 }
 
 // Entries of a table that bear the name: the recount counts a camper in each.
-inline std::vector<int> entriesNamed(const std::string& name, const track* tracks,
+inline std::vector<int> entriesNamed(std::string_view name, const track* tracks,
                                      int entries) {
     std::vector<int> named;
     for (int t = 1; t <= entries; ++t) {
@@ -173,7 +176,7 @@ private:
 };
 
 // A fault in one camper's slot, or "".
-inline std::string slotFault(const camper& c, const std::string& current, int points,
+inline std::string slotFault(const camper& c, std::string_view current, int points,
                              const track* tracks,
                              int entries) {
     if (current == "blank") return points == 0 ? "" : "blank with points";
@@ -215,7 +218,7 @@ inline RawScore rawScore(const CampTables& tables) {
         score.happy += c.happyPoints();
         score.unmet += (c.currentTrackA() == "blank") + (c.currentTrackB() == "blank");
         // Points outside the ranks are assignmentFaults' to name.
-        auto countPlace = [&score](const std::string& track, int points) {
+        auto countPlace = [&score](std::string_view track, int points) {
             if (track != "blank" && points >= 0 && points < 5) ++score.places[points];
         };
         countPlace(c.currentTrackA(), c.trackAPoints());
@@ -244,10 +247,11 @@ inline std::string assignmentFaults(const CampTables& tables) {
             slotFault(c, c.currentTrackA(), c.trackAPoints(), trackAs, tables.numberOfTrackA);
         std::string b =
             slotFault(c, c.currentTrackB(), c.trackBPoints(), trackBs, tables.numberOfTrackB);
-        if (!a.empty()) faults += c.name() + " Track A: " + a + "\n";
-        if (!b.empty()) faults += c.name() + " Track B: " + b + "\n";
+        const std::string name(c.name());
+        if (!a.empty()) faults += name + " Track A: " + a + "\n";
+        if (!b.empty()) faults += name + " Track B: " + b + "\n";
         if (c.currentTrackA() != "blank" && caseInsCompare(c.currentTrackA(), c.currentTrackB())) {
-            faults += c.name() + ": one track in both slots\n";
+            faults += name + ": one track in both slots\n";
         }
     }
     return faults;

@@ -66,15 +66,16 @@ inline std::string requestFaults(const CampTables& tables, const RawRequests& re
     for (int i = 1; i <= tables.numberOfCampers; ++i) {
         const camper& c = tables.campers[i];
         for (bool slotA : {true, false}) {
-            const std::string& held = slotA ? c.currentTrackA() : c.currentTrackB();
+            const std::string_view held = slotA ? c.currentTrackA() : c.currentTrackB();
             const int points = slotA ? c.trackAPoints() : c.trackBPoints();
-            const std::string where = c.name() + (slotA ? " Track A: " : " Track B: ");
+            const std::string where =
+                std::string(c.name()) + (slotA ? " Track A: " : " Track B: ");
             if (const RawPin* pin = rawPinOf(requests, i, slotA)) {
                 if (!caseInsCompare(held, pin->track)) faults += where + "pin not kept\n";
                 if (points != request_judge_detail::pinnedRank(c, pin->track)) {
                     faults += where + "pinned points\n";
                 }
-            } else if (!rawMayTake(requests, c, slotA, held)) {
+            } else if (!rawMayTake(requests, c, slotA, std::string(held))) {
                 faults += where + "a barred track\n";
             }
         }

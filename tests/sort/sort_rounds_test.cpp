@@ -236,7 +236,8 @@ protected:
     std::vector<Placement> placements() {
         std::vector<Placement> result;
         for (int i = 1; i <= tables.numberOfCampers; ++i) {
-            result.push_back({tables.campers[i].currentTrackA(), tables.campers[i].currentTrackB(),
+            result.push_back({std::string(tables.campers[i].currentTrackA()),
+                              std::string(tables.campers[i].currentTrackB()),
                               tables.campers[i].happyPoints()});
         }
         return result;

@@ -25,29 +25,29 @@ struct WalkSlot {
     const CampTables& tables;
     track* tracks;
     int entries;
-    const std::string& (camper::*slotTrack)() const;
-    const std::string& (camper::*otherTrack)() const;
+    std::string_view (camper::*slotTrack)() const;
+    std::string_view (camper::*otherTrack)() const;
     void (camper::*bump)(int);
     int highestFillThreshold;
     bool separationGuardsDonor;
 };
 
 void walkMove(const WalkSlot& s, camper& c, int offset) {
-    std::string origin = (c.*s.slotTrack)();
+    std::string origin((c.*s.slotTrack)());
     (c.*s.bump)(offset);
-    tracksMove(s.letter, origin, (c.*s.slotTrack)(), s.tracks, s.tables);
+    tracksMove(s.letter, origin, std::string((c.*s.slotTrack)()), s.tracks, s.tables);
 }
 
 bool walkMayFill(const WalkSlot& s, camper& c, int threshold, int offset, track& t) {
-    std::string destination = c.nextTrack(offset);
+    std::string destination(c.nextTrack(offset));
     return caseInsCompare(destination, t.name()) && c.happyPoints() <= threshold &&
            !caseInsCompare(destination, (c.*s.otherTrack)()) &&
-           checkRemovalBuffer((c.*s.slotTrack)(), s.letter, s.tracks, s.tables) > 0;
+           checkRemovalBuffer(std::string((c.*s.slotTrack)()), s.letter, s.tracks, s.tables) > 0;
 }
 
 bool walkMayRelieve(const WalkSlot& s, camper& c, int threshold, int offset, track& t,
                     std::ostream& window) {
-    std::string destination = c.nextTrack(offset);
+    std::string destination(c.nextTrack(offset));
     return caseInsCompare((c.*s.slotTrack)(), t.name()) && c.happyPoints() <= threshold &&
            !caseInsCompare(destination, (c.*s.otherTrack)()) &&
            checkAdditionBuffer(destination, s.letter, s.tracks, s.tables, window) > 0;
@@ -76,9 +76,9 @@ void walkRound(const WalkSlot& s, camper* campers, std::ostream& window) {
     for (int offset = 0; offset <= 3; ++offset) {
         for (int c = 1; c <= campersCount; ++c) {
             camper& k = campers[c];
-            std::string held = (k.*s.slotTrack)();
+            std::string held((k.*s.slotTrack)());
             bool separates =
-                checkAdditionBuffer(k.nextTrack(offset), s.letter, s.tracks, s.tables, window) !=
+                checkAdditionBuffer(std::string(k.nextTrack(offset)), s.letter, s.tracks, s.tables, window) !=
                     0 &&
                 (!s.separationGuardsDonor ||
                  checkRemovalBuffer(held, s.letter, s.tracks, s.tables) != 0) &&
@@ -157,7 +157,7 @@ Snapshot snapshotOf(const CampTables& tables) {
     Snapshot s;
     for (int c = 1; c <= tables.numberOfCampers; ++c) {
         const camper& k = tables.campers[c];
-        s.tracks.push_back(k.currentTrackA() + "/" + k.currentTrackB());
+        s.tracks.push_back(std::string(k.currentTrackA()) + "/" + std::string(k.currentTrackB()));
         s.points.push_back(k.trackAPoints() * 10 + k.trackBPoints());
     }
     s.countsA = countsOf(tables.trackAs.get(), tables.numberOfTrackA);
