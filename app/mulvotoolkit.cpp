@@ -15,6 +15,7 @@
 #include "app/grid_picker.h"
 #include "app/install_paths.h"
 #include "app/optimal_method_choice.h"
+#include "app/request_weight_control.h"
 #include "app/welcome_text.h"
 
 wxIMPLEMENT_CLASS(MULVOToolkit, wxFrame);
@@ -82,13 +83,15 @@ wxSize openingClientSize(wxWindow* window, const wxSize& smallest) {
 }
 
 // Pins and only rules are not every camp's: the picker may stay empty, and
-// the button empties it again.
+// the button empties it again. Beside them, what together and apart
+// requests weigh.
 void addRequestsPicker(wxWindow* window, wxSizer* group) {
     addGridPicker(window, group, ID_REQUESTSFILEBUTTON, _("Choose Requests Grid ..."));
     wxButton* clear = new wxButton(window, ID_CLEARREQUESTS, _("Clear"));
     clear->SetToolTip(_("Check and sort without a requests grid"));
     clear->Enable(false);
     group->Add(clear, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+    addRequestWeightControl(window, ID_REQUESTWEIGHT, group);
 }
 
 }  // namespace
@@ -141,6 +144,7 @@ void MULVOToolkit::CreateControls() {
     addGridPicker(this, addGroup(this, selection, _("Participants"), wxVERTICAL),
                   ID_PARTICIPANTFILEBUTTON, _("Choose Participant Grid ..."));
     addRequestsPicker(this, addGroup(this, selection, _("Requests (optional)"), wxHORIZONTAL));
+    state_.requestWeight = rememberedRequestWeight();
 
     wxStaticBitmap* logo = new wxStaticBitmap(this, wxID_STATIC,
                                               GetBitmapResource(wxT("logo.jpg")),

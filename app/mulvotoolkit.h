@@ -5,6 +5,7 @@
 #include <wx/filepicker.h>
 #include <wx/frame.h>
 #include <wx/intl.h>
+#include <wx/spinctrl.h>
 #include <wx/string.h>
 
 #include <functional>
@@ -32,6 +33,7 @@ enum {
     ID_REQUESTSFILEBUTTON = 10014,
     ID_CLEARREQUESTS = 10015,
     ID_OPTIMALMETHOD = 10016,
+    ID_REQUESTWEIGHT = 10017,
 };
 
 // Resizable and maximisable: a long report reads better in a wide pane.
@@ -88,6 +90,8 @@ public:
     void OnSavereportClick(wxCommandEvent& event);
     void OnOptimalmethodSelected(wxCommandEvent& event);
     void OnOptimalmethodUpdate(wxUpdateUIEvent& event);
+    void OnRequestweightChanged(wxSpinEvent& event);
+    void OnRequestweightUpdate(wxUpdateUIEvent& event);
 
     wxBitmap GetBitmapResource(const wxString& name);
     wxIcon GetIconResource(const wxString& name);

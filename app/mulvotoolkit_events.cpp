@@ -16,6 +16,7 @@
 #include "app/grid_picker.h"
 #include "app/optimal_method_choice.h"
 #include "app/problem_box.h"
+#include "app/request_weight_control.h"
 #include "app/replace_question.h"
 #include "app/search_progress_dialog.h"
 #include "app/worker_run.h"
@@ -23,7 +24,7 @@
 // The best-assignment box, the Open button and the pane's menu joined the
 // window later and are bound after the nine entries of the pickers and
 // buttons, then the requests picker, then the optimal method's choice
-// beside the box.
+// beside the box, and the requests' weight.
 wxBEGIN_EVENT_TABLE(MULVOToolkit, wxFrame)
     EVT_FILEPICKER_CHANGED(ID_TRACKAFILEBUTTON, MULVOToolkit::OnTrackafilebuttonFilePickerChanged)
     EVT_FILEPICKER_CHANGED(ID_TRACKBFILEBUTTON, MULVOToolkit::OnTrackbfilebuttonFilePickerChanged)
@@ -48,6 +49,8 @@ wxBEGIN_EVENT_TABLE(MULVOToolkit, wxFrame)
     EVT_UPDATE_UI(ID_CLEARREQUESTS, MULVOToolkit::OnClearrequestsUpdate)
     EVT_CHOICE(ID_OPTIMALMETHOD, MULVOToolkit::OnOptimalmethodSelected)
     EVT_UPDATE_UI(ID_OPTIMALMETHOD, MULVOToolkit::OnOptimalmethodUpdate)
+    EVT_SPINCTRL(ID_REQUESTWEIGHT, MULVOToolkit::OnRequestweightChanged)
+    EVT_UPDATE_UI(ID_REQUESTWEIGHT, MULVOToolkit::OnRequestweightUpdate)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -184,6 +187,20 @@ void MULVOToolkit::OnOptimalmethodSelected(wxCommandEvent& event) {
     optimalMethod_ = optimalMethodAt(event.GetSelection());
     rememberOptimalMethod(optimalMethod_);
     if (state_.useBestAssignment()) state_.method = optimalMethod_;
+}
+
+// The weight is the sort's setting, not the check's: a new one takes no new
+// check.
+void MULVOToolkit::OnRequestweightChanged(wxSpinEvent& event) {
+    state_.requestWeight = event.GetPosition();
+    rememberRequestWeight(state_.requestWeight);
+}
+
+// Offered while a requests grid is chosen, whose together and apart rows
+// it weighs.
+void MULVOToolkit::OnRequestweightUpdate(wxUpdateUIEvent& event) {
+    if (busy_) return;
+    event.Enable(!state_.requestsFile.empty());
 }
 
 void MULVOToolkit::OnCheckdataClick(wxCommandEvent&) {

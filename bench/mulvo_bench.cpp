@@ -30,6 +30,7 @@
 
 #include "camp_generator.h"
 #include "camp_results.h"
+#include "pairs_bench.h"
 #include "program_export.h"
 #include "requests_bench.h"
 #include "run/engine.h"
@@ -355,12 +356,15 @@ int main(int argc, char** argv) {
     registerWorkbookBenchmark({102040, 1000, 0, 5}, tempFolder);
     // A 10,000-row requests grid's section of the check: the target is 0.1 s.
     registerRequestsCheckBenchmark({100000, 1000, 0, 3, false, 9996, 2}, tempFolder);
+    // Together and apart pairs: the best assignment's integer program.
+    registerPairsBenchmarks(tempFolder, exportFolder);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printFiguresTable(figures);
     printRatiosTable(figures);
     printPeakMemory();
+    printPairsTable();
     std::filesystem::remove_all(tempFolder);
     return 0;
 }

@@ -14,11 +14,12 @@ bool sameFolded(char a, char b) {
     return foldedByte(static_cast<unsigned char>(a)) == foldedByte(static_cast<unsigned char>(b));
 }
 
-// The edit distance of a and b when it is at most `limit` (0 to 2), else
-// limit + 1. Only the cells within `limit` of the diagonal can stay within
-// it, so each row of the table is the band around it: column j of row i is
-// kept at j - i + limit.
-int distanceWithin(std::string_view a, std::string_view b, int limit) {
+}  // namespace
+
+// Only the cells within `limit` of the diagonal can stay within it, so
+// each row of the table is the band around it: column j of row i is kept
+// at j - i + limit.
+int boundedEditDistance(std::string_view a, std::string_view b, int limit) {
     const int beyond = limit + 1;
     const int lengthA = static_cast<int>(a.size());
     const int lengthB = static_cast<int>(b.size());
@@ -46,8 +47,6 @@ int distanceWithin(std::string_view a, std::string_view b, int limit) {
     return previous[lengthB - lengthA + limit];
 }
 
-}  // namespace
-
 const std::string* suggestName(std::string_view typed, const std::vector<std::string>& names) {
     // 2d below the length: one edit from 3 bytes on, two from 5.
     const int allowed =
@@ -57,7 +56,7 @@ const std::string* suggestName(std::string_view typed, const std::vector<std::st
     const std::string* suggestion = nullptr;
     for (const std::string& name : names) {
         // A later name must come strictly closer to win: the first of equals stays.
-        const int distance = distanceWithin(typed, name, best - 1);
+        const int distance = boundedEditDistance(typed, name, best - 1);
         if (distance >= 1 && distance < best) {
             best = distance;
             suggestion = &name;

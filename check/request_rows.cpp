@@ -189,12 +189,14 @@ private:
         for (const std::string* name : named) {
             int entry = 0;
             if (!camperNamed(*name, row.line, entry)) return;
+            if (std::find(group.campers.begin(), group.campers.end(), entry) !=
+                group.campers.end()) {
+                report_.error(requestsLine(row.line) + " names " + *name +
+                              " twice; name each camper once in a row.");
+                return;
+            }
             group.campers.push_back(entry);
         }
-        const char* request =
-            kind == Kind::Together ? " is a together request" : " is an apart request";
-        report_.warning(requestsLine(row.line) + request +
-                        "; together and apart requests are not kept yet.");
         requests.groups.push_back(std::move(group));
     }
 

@@ -19,9 +19,8 @@ struct RowRequests {
     std::vector<CamperGroup> groups;
 };
 
-// Reports each row's first problem, with its line, and a together or apart
-// row that has none as not kept yet. The grid gives the lines whose
-// workbook cells held a comma or a line break.
+// Reports each row's first problem, with its line. The grid gives the
+// lines whose workbook cells held a comma or a line break.
 RowRequests readRowRequests(const std::vector<RequestRow>& rows, const GridText& grid,
                             const CampTables& tables, const CampKeys& keys,
                             ParticipantNames& names, RequestsReport& report);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "check/participant_names.h"
+#include "check/request_groups.h"
 #include "check/request_pins.h"
 #include "check/request_rows.h"
 #include "check/request_warnings.h"
@@ -80,8 +81,25 @@ std::unique_ptr<CampRequests> readRequests(const GridText& grid, const CampTable
     requests->index(tables.numberOfCampers, trackNames);
     requests->pins = fitPins(rows.pins, *requests, tables, keys, report);
     requests->index(tables.numberOfCampers, trackNames);
+    checkGroups(*requests, tables, keys, report);
     warnAboutRequests(*requests, tables, keys, report);
     return requests;
+}
+
+// Pins and rules are kept; together and apart rows are wishes, each pair
+// of a row one in each track time.
+void allClear(const CampRequests& requests, std::ostream& window) {
+    window << "All " << requests.pins.size() << " pins and " << requests.onlyRows
+           << " rules can be kept";
+    if (!requests.groups.empty()) {
+        std::size_t pairs = 0;
+        for (const CamperGroup& group : requests.groups) {
+            pairs += group.campers.size() * (group.campers.size() - 1) / 2;
+        }
+        window << ", and the together and apart requests ask for " << pairs
+               << (pairs == 1 ? " pair" : " pairs") << " in each track time";
+    }
+    window << ". Good deal.\n";
 }
 
 }  // namespace
@@ -90,10 +108,7 @@ int checkRequests(const GridText& requestsGrid, CampTables& tables, std::ostream
     window << "\nChecking the requests ...\n" << kSectionSeparator;
     RequestsReport report(window);
     std::unique_ptr<CampRequests> requests = readRequests(requestsGrid, tables, report);
-    if (report.findings() == 0) {
-        window << "All " << requests->pins.size() << " pins and " << requests->onlyRows
-               << " rules can be kept. Good deal.\n";
-    }
+    if (report.findings() == 0) allClear(*requests, window);
     tables.requests = std::move(requests);
     return report.errors();
 }

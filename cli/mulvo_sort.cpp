@@ -36,7 +36,19 @@ struct Options {
     std::string trackA, trackB, participants, requests, output;
     bool best = false;
     bool fairest = false;
+    std::string requestWeight;  // as given; checked before the run
+    int weight = kDefaultRequestWeight;
 };
+
+// A whole number from 0 to kMostRequestWeight, written in digits alone.
+bool readWeight(const std::string& text, int& weight) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    weight = std::stoi(text);
+    return weight <= kMostRequestWeight;
+}
 
 // Prints what the report pane would show, flush by flush.
 class PaneEcho {
@@ -68,6 +80,7 @@ int run(const Options& options) {
     state.participantFile = options.participants;
     if (!options.requests.empty()) state.requestsFile = options.requests;
     state.outputFile = options.output;
+    state.requestWeight = options.weight;
     state.method = options.best      ? SortMethod::BestTotal
                    : options.fairest ? SortMethod::Fairest
                                      : SortMethod::StandardRounds;
@@ -126,7 +139,8 @@ int main(int argc, char** argv) {
         ->required()->type_name("FILE");
     app.add_option("--requests", options.requests,
                    "the requests grid (CSV, .xlsx or .ods): pins and only rules, kept by "
-                   "both sort methods")
+                   "both sort methods, and together and apart requests, which the best "
+                   "assignment weighs")
         ->type_name("FILE");
     app.add_option("--output", options.output,
                    "sort after a passing check and write the output grid to FILE (a name "
@@ -141,6 +155,11 @@ int main(int argc, char** argv) {
                  "choices, then the fewest 5th choices, then the fewest 4th, 3rd and 2nd "
                  "choices, in that order) instead of the sort rounds; needs --output, not "
                  "with --best");
+    app.add_option("--request-weight", options.requestWeight,
+                   "what the best assignment weighs each together or apart pair kept in a "
+                   "track time at, in places down a camper's list: a whole number from 0 (the "
+                   "pairs are not weighed) to 20; 2 by default")
+        ->type_name("N");
     app.set_version_flag("--version", "mulvo-sort " MULVO_VERSION);
     app.footer(kExitStatuses);
 
@@ -157,6 +176,10 @@ int main(int argc, char** argv) {
     }
     if (options.requests.empty() && app.count("--requests") > 0) {
         std::cerr << "mulvo-sort: --requests needs a file name\n";
+        return kUsage;
+    }
+    if (app.count("--request-weight") > 0 && !readWeight(options.requestWeight, options.weight)) {
+        std::cerr << "mulvo-sort: --request-weight needs a whole number from 0 to 20\n";
         return kUsage;
     }
     // Two methods cannot both be the one the camp is sorted by.

@@ -9,6 +9,7 @@
 
 #include "model/camp_keys.h"
 #include "model/camper.h"
+#include "model/request_weight.h"
 
 // The participant grid column an only rule reads.
 enum class RuleColumn { Gender, Grade };
@@ -59,7 +60,8 @@ struct Pin {
 
 enum class GroupKind { Together, Apart };
 
-// A together or apart row: its campers, checked but not yet kept.
+// A together or apart row: its campers, in the row's order. Every pair of
+// them is a wish of its own in each track time.
 struct CamperGroup {
     std::int64_t line = 0;
     GroupKind kind = GroupKind::Together;
@@ -75,6 +77,10 @@ public:
     std::vector<OnlyRule> rules;
     int onlyRows = 0;
     std::vector<CamperGroup> groups;
+    // What a together or apart pair kept in a track time is worth to the
+    // best assignment: the organiser's setting for the sort, which no grid
+    // holds (kDefaultRequestWeight until the sort run sets it).
+    int weight = kDefaultRequestWeight;
 
     // Builds the look-ups below, once pins and rules are in: for campers
     // 1..campers and each slot's track names.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/camper.h"
+#include "model/request_pairs.h"
 #include "model/requests_kept.h"
 
 // Places held at each rank over both track times, campers only: index 0
@@ -25,6 +26,8 @@ struct SortFigures {
     // them.
     std::optional<ChoicesGiven> bestTotalChoices = std::nullopt;
     std::optional<RequestsKept> requestsKept = std::nullopt;
+    // With together or apart rows, the pairs they ask for and keep.
+    std::optional<PairsKept> pairsKept = std::nullopt;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include "output/camper_placement.h"
 #include "output/destination.h"
 #include "output/output_grid_sheet.h"
+#include "output/requests_sheet.h"
 #include "output/roster_sheet.h"
 #include "output/summary_sheet.h"
 #include "output/library_stand_ins.h"
@@ -129,8 +130,14 @@ bool writeSheets(lxw_workbook* workbook, const CampTables& tables, const SortFig
     // would have to be recomputed by whoever opens the file).
     workbook->options.constant_memory = LXW_FALSE;
     lxw_worksheet* summary = workbook_add_worksheet(workbook, kSummarySheetName);
+    // Only a camp with together or apart rows has pairs to list.
+    const bool listsPairs = tables.requests && !tables.requests->groups.empty();
+    lxw_worksheet* pairs = listsPairs ? workbook_add_worksheet(workbook, kRequestsSheetName) : nullptr;
     // A sheet without its file: the system said why.
-    if (!streamed.grid || !streamed.rostersA || !streamed.rostersB || !summary) return false;
+    if (!streamed.grid || !streamed.rostersA || !streamed.rostersB || !summary ||
+        (listsPairs && !pairs)) {
+        return false;
+    }
     if (!formats.header || !formats.title || !formats.outOfBounds || !formats.note ||
         !formats.centred || !numberStyles(formats)) {
         errno = ENOMEM;
@@ -139,7 +146,8 @@ bool writeSheets(lxw_workbook* workbook, const CampTables& tables, const SortFig
     SlotPlacements placements{placeCampers(tables, Slot::A), placeCampers(tables, Slot::B)};
     if (!writeStreamedSheets(streamed, formats, tables, placements, participantGrid) ||
         !writeSummarySheet(workbook, summary, formats, tables, figures, placements,
-                           participantGrid)) {
+                           participantGrid) ||
+        (pairs && !writeRequestsSheet(pairs, formats, tables, participantGrid))) {
         errno = EFBIG;  // a sheet refused a cell: the camp has more rows than a sheet holds
         return false;
     }

@@ -9,7 +9,8 @@
 
 // The sort's results as one Excel workbook at destination: "Output grid"
 // (the CSV grid's rows), "Track A rosters" and "Track B rosters" (a printed
-// page per track) and "Summary" (how well the sort went, with charts). The
+// page per track), "Summary" (how well the sort went, with charts) and,
+// with together or apart requests, "Requests" (each pair, kept or not). The
 // workbook is made beside the destination and replaces it only once
 // complete; on failure the destination is left as it was. Its printed
 // pages are headed by the participant grid's file name.

@@ -1,9 +1,11 @@
 #include "output/roster_sheet.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "model/name_fold.h"
+#include "model/request_pairs.h"
 #include "output/print_scale.h"
 #include "output/printed_pages.h"
 
@@ -58,6 +60,26 @@ std::vector<std::vector<int>> blocksOf(const CampTables& tables, int trackCount,
     return blocks;
 }
 
+// For each camper (by entry), the campers of a together row the assignment
+// does not put with him or her in the slot: "not with Bob Lee, Cy Dow".
+std::vector<std::string> notWithLines(const CampTables& tables, int slot) {
+    std::vector<std::string> lines(static_cast<std::size_t>(tables.numberOfCampers) + 1);
+    if (!tables.requests) return lines;
+    std::unique_ptr<CampKeys> built;
+    const CampKeys& keys = keysOf(tables, built);
+    auto add = [&](int c, int other) {
+        std::string& line = lines[static_cast<std::size_t>(c)];
+        line += line.empty() ? "not with " : ", ";
+        line += tables.campers[other].name();
+    };
+    for (const RequestPair& pair : requestPairsOf(tables.requests->groups)) {
+        if (pair.kind != GroupKind::Together || pairKept(pair, keys, slot)) continue;
+        add(pair.first, pair.second);
+        add(pair.second, pair.first);
+    }
+    return lines;
+}
+
 std::string countLine(std::size_t campers, const track* open) {
     std::string line = std::to_string(campers) + " campers";
     if (open) {
@@ -73,7 +95,8 @@ public:
                  const CampTables& tables, Slot slot, const std::vector<Placement>& placements)
         : columns_(tables.requests ? kColumnCountWithRequests : kColumnCount),
           cells_(sheet, columns_), formats_(formats), tables_(tables),
-          slot_(slot == Slot::A ? kSlotA : kSlotB), placements_(placements) {}
+          slot_(slot == Slot::A ? kSlotA : kSlotB), placements_(placements),
+          notWith_(notWithLines(tables, slot_)) {}
 
     // open is null for the last block. The title names the track time, so
     // that a printed Track A page never passes for Track B's.
@@ -122,8 +145,14 @@ private:
         cells_.text(row_, 4, member.getBibleStudy());
         int choice = placements_[static_cast<std::size_t>(c)].choice;
         if (choice > 0) cells_.number(row_, 5, choice, formats_.centred);
-        // A counsellor sees who was placed on purpose, not by the sort.
-        if (tables_.requests && tables_.requests->pinOf(c, slot_)) cells_.text(row_, 6, "pinned");
+        // A counsellor sees who was placed on purpose, not by the sort, and
+        // who is without a friend asked for.
+        if (tables_.requests) {
+            std::string request = tables_.requests->pinOf(c, slot_) ? "pinned" : "";
+            const std::string& notWith = notWith_[static_cast<std::size_t>(c)];
+            if (!notWith.empty()) request += (request.empty() ? "" : "; ") + notWith;
+            cells_.text(row_, 6, request);
+        }
         ++row_;
     }
 
@@ -133,6 +162,7 @@ private:
     const CampTables& tables_;
     int slot_;
     const std::vector<Placement>& placements_;
+    const std::vector<std::string> notWith_;
     lxw_row_t row_ = 0;
     std::vector<lxw_row_t> pageBreaks_;
 };

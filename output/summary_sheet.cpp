@@ -328,7 +328,7 @@ bool writeSummarySheet(lxw_workbook* workbook, lxw_worksheet* sheet,
     SheetWriter cells(sheet, beside ? kSummaryColumnsBeside : 5);
     writeFigures(cells, formats, figures);
     if (figures.requestsKept) {
-        writeRequestsTable(cells, formats, *figures.requestsKept, kHappyTable, kBesideColumn);
+        writeRequestsTable(cells, formats, figures, kHappyTable, kBesideColumn);
     }
     writeChoiceTable(cells, formats, placements);
     writeHappyTable(cells, formats, tables);

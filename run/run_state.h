@@ -10,6 +10,7 @@
 #include "input/grid_source.h"
 #include "model/camp_tables.h"
 #include "model/file_problem.h"
+#include "model/request_weight.h"
 #include "model/sort_method.h"
 
 // Everything one check-and-sort cycle carries from stage to stage. The
@@ -44,6 +45,9 @@ struct RunState {
     // Chosen by the organiser: the sort rounds, or an optimal method.
     SortMethod method = SortMethod::StandardRounds;
     bool useBestAssignment() const { return method != SortMethod::StandardRounds; }
+    // What an optimal method weighs a together or apart pair kept in a
+    // track time at, 0 to kMostRequestWeight.
+    int requestWeight = kDefaultRequestWeight;
 
     // Set from another thread to end the best assignment's search early,
     // keeping the best assignment found so far.

@@ -39,11 +39,12 @@ void sortRounds(CampTables& tables, std::ostream& window, const FlushFn& flush) 
     sortTrackB(tables);
 }
 
-void bestAssignment(CampTables& tables, SortMethod method, std::ostream& window,
-                    const FlushFn& flush, const std::atomic<bool>& stopSearch) {
+std::optional<RequestsPrice> bestAssignment(CampTables& tables, SortMethod method,
+                                            std::ostream& window, const FlushFn& flush,
+                                            const std::atomic<bool>& stopSearch) {
     window << "Finding the best assignment ...\n";
     flush(false);
-    findBestAssignment(tables, method, window, &stopSearch);
+    return findBestAssignment(tables, method, window, &stopSearch);
 }
 
 // The results workbook sets the fairest's choices beside those the best
@@ -85,13 +86,16 @@ SortOutcome sortAndWrite(CampTables& tables, RunState& state, const FlushFn& flu
     tracksUpdate(tables);
     window << "\n\nLet the sorting begin! ...\n";
     window << kSectionSeparator;
+    // The weight is the organiser's setting for this sort, not the grid's.
+    if (tables.requests) tables.requests->weight = state.requestWeight;
+    std::optional<RequestsPrice> price;
     switch (state.method) {
     case SortMethod::StandardRounds:
         sortRounds(tables, window, flush);
         break;
     case SortMethod::BestTotal:
     case SortMethod::Fairest:
-        bestAssignment(tables, state.method, window, flush, state.stopSearch);
+        price = bestAssignment(tables, state.method, window, flush, state.stopSearch);
         break;
     }
     std::optional<ChoicesGiven> bestTotalChoices = choicesToCompare(tables, state);
@@ -99,7 +103,7 @@ SortOutcome sortAndWrite(CampTables& tables, RunState& state, const FlushFn& flu
     flush(false);
 
     tracksUpdate(tables);
-    SortFigures figures = giveUp(tables, window, state.method);
+    SortFigures figures = giveUp(tables, window, state.method, price);
     figures.bestTotalChoices = bestTotalChoices;
     // The destination as given, so the organiser knows which file to open.
     window << "\nNow writing to file ..." << "\n  (" << state.outputFile << ")";

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/camp_keys.h"
+#include "model/request_pairs.h"
 #include "model/track_index.h"
 
 namespace {
@@ -104,6 +105,8 @@ PinnedGroups groupPinnedCampers(const CampTables& tables, const CampKeys& keys,
             }
             pinned[slot][key] = static_cast<int>(groups.size());
             groups.push_back(TrackGroup{{TrackBounds{count, count}}});
+            (slot == kSlotA ? camp.trackOfGroupA : camp.trackOfGroupB).push_back(
+                static_cast<int>(key));
             names.push_back(tracks[keys.index(slot).firstEntryOf(static_cast<int>(key))].name());
             if (slot == kSlotA) camp.sameNameB.push_back(-1);
         }
@@ -147,6 +150,26 @@ void keepRequests(std::vector<NameOption>& options, const CamperKeys& names, con
     }
 }
 
+// Each track's own group stands for it; pinned campers' groups follow.
+std::vector<int> ownTracks(std::size_t groups) {
+    std::vector<int> tracks(groups);
+    for (std::size_t g = 0; g < groups; ++g) tracks[g] = static_cast<int>(g);
+    return tracks;
+}
+
+// A pair is a camper's wish like a choice, so the best total weighs one
+// not kept like the places it is worth; the fairest keeps the ranks' counts
+// first and then counts the pairs not kept in a stage of their own.
+void pricePairs(const CampRequests& requests, SortMethod method, CampOptions& camp) {
+    if (requests.weight <= 0) return;
+    for (const RequestPair& pair : requestPairsOf(requests.groups)) {
+        camp.pairs.push_back(
+            {pair.first - 1, pair.second - 1, pair.kind == GroupKind::Together});
+    }
+    camp.pairStage = method == SortMethod::Fairest ? camp.stages : 0;
+    camp.pairCost = method == SortMethod::Fairest ? 1 : requests.weight;
+}
+
 }  // namespace
 
 long long TrackGroup::unmetAt(long long count) const {
@@ -180,8 +203,13 @@ CampOptions extractCampOptions(const CampTables& tables, SortMethod method) {
         int keyB = indexB.find(trackAs[entry].name());
         camp.sameNameB[key] = keys.isTrackName(kSlotB, keyB) ? keyB : -1;
     }
+    camp.trackOfGroupA = ownTracks(camp.groupsA.size());
+    camp.trackOfGroupB = ownTracks(camp.groupsB.size());
     PinnedGroups pinned;
-    if (tables.requests) pinned = groupPinnedCampers(tables, keys, camp);
+    if (tables.requests) {
+        pinned = groupPinnedCampers(tables, keys, camp);
+        pricePairs(*tables.requests, method, camp);
+    }
     camp.campers.reserve(static_cast<std::size_t>(std::max(0, tables.numberOfCampers)));
     for (int i = 1; i <= tables.numberOfCampers; ++i) {
         camp.campers.push_back(nameOptionsOf(keys, i, method));

@@ -26,6 +26,14 @@ struct TrackGroup {
     long long unmetAt(long long count) const;
 };
 
+// Two campers (indices into CampOptions::campers) of a together or apart
+// row, one wish in each track time.
+struct PairOption {
+    int first;
+    int second;
+    bool together;
+};
+
 // An optimal method weighs its assignments stage by stage: a later stage
 // only tells apart assignments that every earlier one ties. The best total
 // has one stage; the fairest has one per choice from the 5th to the 2nd, so
@@ -76,6 +84,19 @@ struct CampOptions {
     std::vector<std::vector<NameOption>> campers;
     // How many stages the method weighs (see kMaxStages).
     int stages = 1;
+    // The together and apart pairs the method weighs: none while their
+    // weight is 0. A pair not kept in a track time adds pairCost in stage
+    // pairStage: for the best total the weight, in its one stage; for the
+    // fairest 1, in a last stage of its own (pairStage == stages), which the
+    // flows and the exact program never see.
+    std::vector<PairOption> pairs;
+    int pairStage = 0;
+    long long pairCost = 0;
+    // For each group of a slot, the track it stands for, as its key in the
+    // slot's name index: a track's own group, or its pinned campers' group.
+    // Two campers share a track where their groups stand for one.
+    std::vector<int> trackOfGroupA;
+    std::vector<int> trackOfGroupB;
     // No option costs more than this in the first stage, whatever the camp:
     // the weight of an unmet requirement, which only the first stage
     // counts, is worked out from it, so it must not follow the options a
@@ -85,6 +106,9 @@ struct CampOptions {
     int camperCount() const { return static_cast<int>(campers.size()); }
     // The name a slot's group of pinned campers stands for.
     const std::string& pinnedName(bool slotA, int group) const;
+    int trackOfGroup(bool slotA, int group) const {
+        return (slotA ? trackOfGroupA : trackOfGroupB)[static_cast<std::size_t>(group)];
+    }
 };
 
 // Reads the camper table, both open track tables and the requests. Names
@@ -93,7 +117,8 @@ struct CampOptions {
 // are worked out here, from the method, and nowhere else; so is what the
 // requests leave: a pinned slot holds the pinned track alone (a track the
 // camper did not choose costs as a fifth choice), and a track a rule bars
-// the camper from is no option in that slot.
+// the camper from is no option in that slot. So is the price of a together
+// or apart pair, from the requests' weight.
 CampOptions extractCampOptions(const CampTables& tables,
                                SortMethod method = SortMethod::BestTotal);
 

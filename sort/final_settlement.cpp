@@ -8,6 +8,7 @@
 #include "model/camp_keys.h"
 #include "model/report_marks.h"
 #include "model/wrapping_arithmetic.h"
+#include "sort/pairs_settlement.h"
 #include "sort/requests_settlement.h"
 #include "sort/slot_index.h"
 
@@ -173,7 +174,8 @@ void reportChoicesGiven(const ChoicesGiven& given, std::ostream& window) {
 
 }  // namespace
 
-SortFigures giveUp(const CampTables& tables, std::ostream& window, SortMethod method) {
+SortFigures giveUp(const CampTables& tables, std::ostream& window, SortMethod method,
+                   const std::optional<RequestsPrice>& price) {
     // The camp's keys serve the counts and every camper's lines.
     std::unique_ptr<CampKeys> built;
     const CampKeys& keys = keysOf(tables, built);
@@ -189,6 +191,10 @@ SortFigures giveUp(const CampTables& tables, std::ostream& window, SortMethod me
     if (method != SortMethod::StandardRounds) {
         figures.choicesGiven = countChoicesGiven(tables.campers.get(), keys);
         reportChoicesGiven(*figures.choicesGiven, window);
+    }
+    if (tables.requests && !tables.requests->groups.empty()) {
+        figures.pairsKept = reportPairsKept(*tables.requests, keys,
+                                            method == SortMethod::StandardRounds, price, window);
     }
     if (tables.requests) {
         figures.requestsKept =

@@ -29,9 +29,16 @@ struct RawRule {
     std::vector<std::string> values;
 };
 
+// A together or apart row: its campers' entries in the camper table.
+struct RawGroup {
+    bool together;
+    std::vector<int> campers;
+};
+
 struct RawRequests {
     std::vector<RawPin> pins;
     std::vector<RawRule> rules;
+    std::vector<RawGroup> groups{};
 };
 
 namespace requests_camp_detail {
@@ -98,6 +105,11 @@ inline std::string requestRows(const RawRequests& requests, const CampTables& ta
         rows << "only," << (rule.slotA ? "A" : "B") << "," << rule.track << ","
              << (rule.gender ? "Gender" : "Grade");
         for (const std::string& value : rule.values) rows << "," << value;
+        rows << "\n";
+    }
+    for (const RawGroup& group : requests.groups) {
+        rows << (group.together ? "together" : "apart");
+        for (int c : group.campers) rows << "," << tables.campers[c].name();
         rows << "\n";
     }
     return rows.str();

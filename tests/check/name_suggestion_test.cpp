@@ -35,4 +35,25 @@ TEST(NameSuggestion, TheFirstClosestNameWithinTheLengthRule) {
     }
 }
 
+TEST(BoundedEditDistance, CountsInsertionsDeletionsAndReplacementsUpToTheLimit) {
+    struct Case { const char* a; const char* b; int limit, distance; } cases[] = {
+        {"Soccer", "Soccer", 2, 0},
+        {"Socer", "Soccer", 2, 1},     // one insertion
+        {"Socccer", "Soccer", 2, 1},   // one deletion
+        {"Sokker", "Soccer", 2, 2},    // two replacements
+        {"Sokker", "Soccer", 1, 2},    // past the limit: limit + 1
+        {"ab", "ba", 2, 2},            // a swap is two edits
+        {"kitten", "sitting", 2, 3},   // three edits, past the limit
+        {"", "ab", 2, 2},
+        {"ab", "", 1, 2},
+        {"abcd", "ab", 2, 2},
+        {"Soccer", "sOCCER", 2, 0},    // ASCII letters in either case alike
+        {"Caf\xC3\xA9", "CAF\xC3\x89", 2, 1},  // other bytes as they are
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(boundedEditDistance(c.a, c.b, c.limit), c.distance)
+            << c.a << " / " << c.b << " within " << c.limit;
+    }
+}
+
 }  // namespace

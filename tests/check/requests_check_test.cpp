@@ -184,12 +184,6 @@ TEST_F(RequestsCheck, WarningsLetTheCheckPass) {
              kBullet + "Line 4 of the participant grid: Cy Dow can take none of his or her "
                        "choices in track A under the only rules.\n"
                        "  (pin a track there, or the sort leaves him or her without one)\n"},
-        {"together and apart rows",
-         "together,Ann Lee,Bob Ray\nAPART , Cy Dow , bob ray  ,Ann Lee\n",
-         kBullet + "Line 2 of the requests grid is a together request; together and apart "
-                   "requests are not kept yet.\n" +
-             kBullet + "Line 3 of the requests grid is an apart request; together and apart "
-                       "requests are not kept yet.\n"},
     };
     for (const FindingCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,6 +192,93 @@ TEST_F(RequestsCheck, WarningsLetTheCheckPass) {
         EXPECT_EQ(checked.closing.substr(0, kPassed.size()), kPassed);
         EXPECT_TRUE(state.checkSuccess());
     }
+}
+
+// Together and apart rows on a camp of their own: Art takes two campers
+// in either time; Dee and Eve choose nothing alike.
+class GroupsCheck : public RequestsCheck {
+protected:
+    std::string section(const std::string& rows) {
+        resetRunState();
+        state.trackAfile = GridSource::fromBytes("Track,Min,Max\nArt,0,2\nBow,0,9\nCook,0,9\n");
+        state.trackBfile = GridSource::fromBytes("Track,Min,Max\nArt,0,2\nDance,0,9\nCook,0,9\n");
+        state.participantFile = GridSource::fromBytes(
+            "Name,Gender,Grade,Church,Study,C1,C2,C3,C4,C5,Notes\n"
+            "Ann,F,9,Grace,Ruth,Art,Bow,Dance,blank,blank,\n"
+            "Bob,M,9,Grace,Ruth,Art,Cook,Dance,blank,blank,\n"
+            "Cy,M,9,Grace,Ruth,Art,Bow,Cook,blank,blank,\n"
+            "Dee,F,9,Grace,Ruth,Cook,blank,blank,blank,blank,\n"
+            "Eve,F,9,Grace,Ruth,Bow,Dance,blank,blank,blank,\n");
+        state.requestsFile = GridSource::fromBytes("Kind,Who\n" + rows);
+        checkRun(state, paneFlush(), [] {});
+        const std::string& pane = state.terminalOutput;
+        const std::size_t start = pane.find(kHeader);
+        if (start == std::string::npos) return pane;
+        const std::size_t body = start + kHeader.size();
+        std::size_t end = pane.find(kPassed, body);
+        if (end == std::string::npos) end = pane.find("\nFound ", body);
+        return pane.substr(body, end - body);
+    }
+};
+
+const std::string kNeverTogether = "  (pins to one track there would keep them together)\n";
+
+TEST_F(GroupsCheck, FindingsNameTheirLine) {
+    struct GroupCase {
+        const char* what;
+        std::string rows;
+        std::string section;
+        bool passes;
+    } cases[] = {
+        {"a camper named twice", "together,Ann,Bob,ANN\n",
+         kBullet + "Line 2 of the requests grid names ANN twice; name each camper once in a "
+                   "row.\n",
+         false},
+        {"more campers than any track they share takes", "together,Ann,Bob,Cy\n",
+         kBullet + "Line 2 of the requests grid puts 3 campers together, but the largest track "
+                   "they could all share, Art in track A, takes at most 2.\n",
+         false},
+        {"a pair kept apart after together", "together,Ann,Bob\napart,Bob,Cy,ann\n",
+         kBullet + "Line 3 of the requests grid keeps Bob and Ann apart, but line 2 puts them "
+                   "together.\n",
+         false},
+        {"a pair put together after apart", "apart,Ann,Bob\n\ntogether,bob,Ann\n",
+         kBullet + "Line 4 of the requests grid puts Bob and Ann together, but line 2 keeps "
+                   "them apart.\n",
+         false},
+        {"a pair that shares no choice", "together,Dee,Eve\n",
+         kBullet + "Line 2 of the requests grid: Dee and Eve share no choice in either track "
+                   "time, so they can never be together.\n"
+                   "  (pins to one track in each time would keep them together)\n",
+         true},
+        {"three who share nothing in one time", "together,Ann,Bob,Eve\n",
+         kBullet + "Line 2 of the requests grid: Ann, Bob and Eve share no choice in track A, "
+                   "so they can never all be together there.\n" + kNeverTogether,
+         true},
+        {"a pin gives them a track to share", "together,Dee,Eve\npin,Eve,A,Cook\n",
+         kBullet + "Line 2 of the requests grid: Dee and Eve share no choice in track B, so "
+                   "they can never be together there.\n" + kNeverTogether,
+         true},
+        {"rules take the track they share", "together,Ann,Cy\nonly,A,Art,Gender,F\n"
+                                            "only,A,Bow,Gender,F\n",
+         kBullet + "Line 2 of the requests grid: Ann and Cy share no choice in track A, so "
+                   "they can never be together there.\n" + kNeverTogether,
+         true},
+        {"wishes that can be kept", "together,Ann,Bob\napart,Cy,Dee,Eve\n",
+         "All 0 pins and 0 rules can be kept, and the together and apart requests ask for 4 "
+         "pairs in each track time. Good deal.\n",
+         true},
+    };
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(section(c.rows), c.section);
+        EXPECT_EQ(state.checkSuccess(), c.passes);
+    }
+    // The rows' campers, in their order, for the sort.
+    ASSERT_TRUE(state.checkSuccess());
+    ASSERT_EQ(state.tables.requests->groups.size(), 2u);
+    EXPECT_EQ(state.tables.requests->groups[1].campers, (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(state.tables.requests->groups[1].kind, GroupKind::Apart);
 }
 
 TEST_F(RequestsCheck, TenCampersBarredFromEveryChoiceAreNamedThenCounted) {

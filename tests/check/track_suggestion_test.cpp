@@ -7,26 +7,6 @@
 
 namespace {
 
-TEST(BoundedEditDistance, CountsInsertionsDeletionsAndReplacementsUpToTheLimit) {
-    struct Case { const char* a; const char* b; int limit, distance; } cases[] = {
-        {"Soccer", "Soccer", 2, 0},
-        {"Socer", "Soccer", 2, 1},     // one insertion
-        {"Socccer", "Soccer", 2, 1},   // one deletion
-        {"Sokker", "Soccer", 2, 2},    // two replacements
-        {"Sokker", "Soccer", 1, 2},    // past the limit: limit + 1
-        {"ab", "ba", 2, 2},            // a swap is two edits
-        {"kitten", "sitting", 2, 3},   // three edits, past the limit
-        {"", "ab", 2, 2},
-        {"ab", "", 1, 2},
-        {"abcd", "ab", 2, 2},
-        {"Soccer", "soccer", 2, 1},    // bytes as they are: the caller folds
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(boundedEditDistance(c.a, c.b, c.limit), c.distance)
-            << c.a << " / " << c.b << " within " << c.limit;
-    }
-}
-
 class Suggestion : public RunStateTest {};
 
 // Track A: Soccer, Look, Cook, Art, Café (UTF-8), Swimmers. Track B: Book, Swimming.

@@ -84,6 +84,11 @@ TEST(RequestsCamp, TheBestAssignmentKeepsThemToo) {
     // Two pins give tracks their campers did not choose: no choice of theirs.
     EXPECT_NE(result.out.find("\xE2\x80\xA2 Average Happy Number: 1.29167\n"
                               "\xE2\x80\xA2 Choices given: 1st 113, 2nd 104, 3rd 20, 4th 1, 5th 0.\n"
+                              "\xE2\x80\xA2 Pairs kept: together 0 of 1 in track A and 0 of 1 "
+                              "in track B.\n"
+                              "\xE2\x80\xA2 Price of the pairs: keeping 0 of 2 together pairs, "
+                              "over both track times, cost no places: the total Happy Number is "
+                              "155, as without these requests.\n"
                               "\xE2\x80\xA2 Pins and rules kept: 4 of 4 pins, 2 of 2 rules.\n"
                               "-----------------------\n"),
               std::string::npos)
