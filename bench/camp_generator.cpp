@@ -49,13 +49,15 @@ std::string activityName(int n) {
 }
 
 // The names in a random order of popularity, the one at rank r weighing
-// 1/sqrt(r): a few tracks draw most first choices.
-void rankPopularity(std::vector<double>& popularity, std::mt19937& rng) {
+// 1/r^exponent: a few tracks draw most first choices.
+void rankPopularity(std::vector<double>& popularity, double exponent, std::mt19937& rng) {
     std::vector<int> order(popularity.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     std::shuffle(order.begin(), order.end(), rng);
-    for (std::size_t rank = 0; rank < order.size(); ++rank)
-        popularity[order[rank]] = 1 / std::sqrt(static_cast<double>(rank + 1));
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        double r = static_cast<double>(rank + 1);
+        popularity[order[rank]] = 1 / (exponent == 0.5 ? std::sqrt(r) : std::pow(r, exponent));
+    }
 }
 
 // Shared tracks run in both slots under one name; the slot-only ones are
@@ -79,7 +81,7 @@ void nameTracks(const CampShape& shape, Camp& camp, std::mt19937& rng) {
     for (int i = 1; i <= shape.slotOnlyTracks; ++i) {
         camp.trackB.push_back(add("Afternoon " + activityName(i)));
     }
-    if (shape.hard) rankPopularity(camp.popularity, rng);
+    if (shape.hard) rankPopularity(camp.popularity, shape.popularityExponent, rng);
 }
 
 void chooseTracks(int campers, Camp& camp, std::mt19937& rng) {
@@ -101,13 +103,16 @@ void chooseTracks(int campers, Camp& camp, std::mt19937& rng) {
 // Bounds around the fair share, then lowered where demand would force a
 // cancellation, so the check passes.
 std::vector<TrackRow> boundTracks(const std::vector<int>& slot, const std::vector<int>& demand,
-                                  const Camp& camp, int campers, bool hard, std::mt19937& rng) {
+                                  const Camp& camp, int campers, const CampShape& shape,
+                                  std::mt19937& rng) {
     double share = static_cast<double>(campers) / static_cast<double>(slot.size());
     std::uniform_real_distribution<double> low(0.3, 0.7), high(1.4, 1.9);
     std::vector<TrackRow> rows;
     for (int index : slot) {
-        TrackRow row{camp.names[index], static_cast<int>(share * (hard ? 0.25 : low(rng))),
-                     static_cast<int>(std::ceil(share * (hard ? 1.6 : high(rng))))};
+        const double least = shape.hard ? shape.minimumShare : low(rng);
+        const double most = shape.hard ? shape.maximumShare : high(rng);
+        TrackRow row{camp.names[index], static_cast<int>(share * least),
+                     static_cast<int>(std::ceil(share * most)) + shape.maximumPlus};
         row.min = std::max(0, std::min(row.min, demand[index] - 1));
         rows.push_back(row);
     }
@@ -216,7 +221,30 @@ void writeRequestsGrid(const std::string& path, const CampShape& shape, const Ca
 
 }  // namespace
 
-CampFiles writeCamp(const CampShape& shape, const std::string& folder) {
+CampShape tightCamp(int participants, int tracksPerSlot, int slotOnlyTracks, unsigned seed,
+                    double minimumShare, double maximumShare) {
+    CampShape shape{participants, tracksPerSlot, slotOnlyTracks, seed, true};
+    shape.minimumShare = minimumShare;
+    shape.maximumShare = maximumShare;
+    return shape;
+}
+
+CampShape skewedCamp(int participants, int tracksPerSlot, unsigned seed) {
+    CampShape shape{participants, tracksPerSlot, 0, seed, true};
+    shape.popularityExponent = 0.7;
+    shape.minimumShare = 0.3;
+    shape.maximumShare = 3;
+    shape.maximumPlus = 5;
+    return shape;
+}
+
+CampFiles writeCamp(const CampShape& input, const std::string& folder) {
+    CampShape shape = input;
+    if (shape.hard && shape.popularityExponent == 0) shape.popularityExponent = 0.5;
+    if (shape.hard && shape.maximumShare == 0) {
+        shape.minimumShare = 0.25;
+        shape.maximumShare = 1.6;
+    }
     std::mt19937 rng(shape.seed);
     Camp camp;
     camp.adults = shape.participants / 50;
@@ -228,8 +256,8 @@ CampFiles writeCamp(const CampShape& shape, const std::string& folder) {
     for (const auto& list : camp.choices)
         for (int choice : list)
             if (choice >= 0) ++demand[choice];
-    camp.rowsA = boundTracks(camp.trackA, demand, camp, campers, shape.hard, rng);
-    camp.rowsB = boundTracks(camp.trackB, demand, camp, campers, shape.hard, rng);
+    camp.rowsA = boundTracks(camp.trackA, demand, camp, campers, shape, rng);
+    camp.rowsB = boundTracks(camp.trackB, demand, camp, campers, shape, rng);
 
     std::string stem = folder + "/camp_" + std::to_string(shape.participants) + "_" +
                        std::to_string(shape.tracksPerSlot) + "_" +

@@ -20,7 +20,23 @@ struct CampShape {
     // slot's first tracks, by gender and by grade). None when both are 0.
     int pinnedCampers = 0;
     int rulesPerSlot = 0;
+    // Where set, choices lean on popular tracks (rank r weighs
+    // 1/r^popularityExponent) and every track's bounds are these fixed parts
+    // of the even share instead of random ones (hard camps: 0.5, 0.25 and
+    // 1.6; tight ones narrower; skewed camps 0.7, 0.3 and 3 with 5 more).
+    double popularityExponent = 0;
+    double minimumShare = 0;
+    double maximumShare = 0;
+    int maximumPlus = 0;
 };
+
+// Hard camps whose bounds lie this close around the even share.
+CampShape tightCamp(int participants, int tracksPerSlot, int slotOnlyTracks, unsigned seed,
+                    double minimumShare, double maximumShare);
+
+// Popular tracks drawing far more campers than they can take, every track
+// in both slots.
+CampShape skewedCamp(int participants, int tracksPerSlot, unsigned seed);
 
 struct CampFiles {
     std::string trackA, trackB, participants;

@@ -55,6 +55,8 @@ std::string number(long value) { return value < 0 ? "-" : std::to_string(value);
 
 using Row = std::vector<std::string>;
 
+double whole(const MethodFigures& figures) { return figures.meanCheck() + figures.meanSort(); }
+
 Row figuresRow(const CampFigures& camp) {
     const MethodFigures& s = camp.sortRounds;
     const MethodFigures& b = camp.best;
@@ -65,11 +67,12 @@ Row figuresRow(const CampFigures& camp) {
     return {camp.camp,
             seconds(camp.checkOnly.meanCheck(), camp.checkOnly.runs > 0),
             seconds(s.meanSort(), s.runs > 0),
-            seconds(s.meanCheck() + s.meanSort(), s.runs > 0),
+            seconds(whole(s), s.runs > 0),
             seconds(b.meanSort(), b.runs > 0),
-            seconds(b.meanCheck() + b.meanSort(), b.runs > 0),
+            seconds(whole(b), b.runs > 0),
             seconds(f.meanSort(), f.runs > 0),
-            seconds(f.meanCheck() + f.meanSort(), f.runs > 0),
+            seconds(whole(f), f.runs > 0),
+            seconds(camp.floor.meanSort(), camp.floor.runs > 0),
             seconds(camp.cbc.seconds, camp.cbc.solved),
             number(s.happyTotal) + " / " + number(b.happyTotal) + " / " +
                 (camp.cbc.solved ? number(static_cast<long>(camp.cbc.happy)) : "-") + " / " +
@@ -77,6 +80,26 @@ Row figuresRow(const CampFigures& camp) {
             number(s.finalErrors) + " / " + number(b.finalErrors) + " / " +
                 number(f.finalErrors),
             given(b) + " / " + given(f)};
+}
+
+std::string ratio(double part, double whole, bool measured) {
+    if (!measured || whole <= 0) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", part / whole);
+    return text;
+}
+
+Row ratiosRow(const CampFigures& camp) {
+    const MethodFigures& s = camp.sortRounds;
+    const MethodFigures& b = camp.best;
+    const MethodFigures& f = camp.fairest;
+    const bool floor = camp.floor.runs > 0;
+    return {camp.camp,
+            ratio(whole(s), camp.floor.meanSort(), s.runs > 0 && floor),
+            ratio(whole(b), camp.floor.meanSort(), b.runs > 0 && floor),
+            ratio(whole(b), whole(s), b.runs > 0 && s.runs > 0),
+            ratio(whole(f), whole(b), f.runs > 0 && b.runs > 0),
+            ratio(whole(b), camp.cbc.seconds, b.runs > 0 && camp.cbc.solved)};
 }
 
 void printRow(const Row& row, const std::vector<std::size_t>& widths) {
@@ -88,28 +111,41 @@ void printRow(const Row& row, const std::vector<std::size_t>& widths) {
     std::printf("%s\n", line.c_str());
 }
 
-}  // namespace
-
-void printFiguresTable(const std::vector<CampFigures>& camps) {
-    std::vector<Row> rows = {{"Camp (participants x tracks per slot)", "check", "sort",
-                              "check+sort", "best", "check+best", "fairest", "check+fairest",
-                              "cbc", "Happy total (sort / best / cbc / fairest)",
-                              "final errors (sort / best / fairest)",
-                              "4th/5th choices (best / fairest)"}};
-    for (const CampFigures& camp : camps) rows.push_back(figuresRow(camp));
+void printTable(const std::vector<Row>& rows) {
     std::vector<std::size_t> widths(rows[0].size(), 0);
     for (const Row& row : rows)
         for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
-
-    std::printf("\nMean seconds per run. check: read and check the grids; sort: the sort run with "
-                "the sort rounds\n(final report and output grid included); best: the sort run "
-                "with the best assignment; fairest: the sort run\nwith the fairest; cbc: the "
-                "cbc command alone on the best assignment's exact program (--export-lp; -\nwhere "
-                "the flows prove the camp).\n\n");
     printRow(rows[0], widths);
     std::string rule = "|";
     for (std::size_t width : widths) rule += std::string(width + 2, '-') + "|";
     std::printf("%s\n", rule.c_str());
     for (std::size_t i = 1; i < rows.size(); ++i) printRow(rows[i], widths);
     std::fflush(stdout);
+}
+
+}  // namespace
+
+void printFiguresTable(const std::vector<CampFigures>& camps) {
+    std::vector<Row> rows = {{"Camp (participants x tracks per slot)", "check", "sort",
+                              "check+sort", "best", "check+best", "fairest", "check+fairest",
+                              "floor", "cbc", "Happy total (sort / best / cbc / fairest)",
+                              "final errors (sort / best / fairest)",
+                              "4th/5th choices (best / fairest)"}};
+    for (const CampFigures& camp : camps) rows.push_back(figuresRow(camp));
+    std::printf("\nMean seconds per run. check: read and check the grids; sort: the sort run with "
+                "the sort rounds\n(final report and output grid included); best: the sort run "
+                "with the best assignment; fairest: the sort run\nwith the fairest; floor: the "
+                "floor program (read the grids, split them at commas, write the output\ngrid); "
+                "cbc: the cbc command alone on the best assignment's exact program "
+                "(--export-lp; - where\nthe flows prove the camp).\n\n");
+    printTable(rows);
+}
+
+void printRatiosTable(const std::vector<CampFigures>& camps) {
+    std::vector<Row> rows = {{"Camp (participants x tracks per slot)", "check+sort / floor",
+                              "check+best / floor", "check+best / check+sort",
+                              "check+fairest / check+best", "check+best / cbc"}};
+    for (const CampFigures& camp : camps) rows.push_back(ratiosRow(camp));
+    std::printf("\nThe same runs as ratios.\n\n");
+    printTable(rows);
 }

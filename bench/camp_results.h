@@ -28,7 +28,8 @@ struct MethodFigures {
 struct CampFigures {
     std::string camp;  // "10000 x 200"
     MethodFigures checkOnly, sortRounds, best, fairest;
-    CbcFigures cbc;  // with --export-lp only
+    MethodFigures floor;  // the floor program, its time as the sort's
+    CbcFigures cbc;       // with --export-lp only
 };
 
 // The sum of the output grid's Happy Number column.
@@ -41,6 +42,8 @@ int finalErrorsOfReport(const std::string& report);
 // (an optimal method's), as "4th/5th", or "".
 std::string choicesGivenOfReport(const std::string& report);
 
+// The run's own figures, then the ratios that hold from machine to machine.
 void printFiguresTable(const std::vector<CampFigures>& camps);
+void printRatiosTable(const std::vector<CampFigures>& camps);
 
 #endif

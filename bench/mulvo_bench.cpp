@@ -1,15 +1,19 @@
 // mulvo_bench: check and sort times of generated camps, for the sort rounds,
 // the best assignment and the fairest, with a summary table at the end.
 //
-//   mulvo_bench [--export-lp=FOLDER] [Google Benchmark flags, e.g.
-//               --benchmark_filter=10000x200]
+//   mulvo_bench [--export-lp=FOLDER] [--seeds=K] [Google Benchmark flags,
+//               e.g. --benchmark_filter=10000x200]
 //
 // --export-lp writes each camp's exact program (where the flows do not
 // prove the camp) into FOLDER as an LP file and times the `cbc` command on
-// it, for the table's CBC column.
+// it, for the table's CBC column. --seeds=K adds K to every camp's seed:
+// camps of the same shapes, other grids. Every camp is also handed to the floor
+// program (bench/check_sort_floor.c), which only reads the grids and writes an output
+// grid as big as the real one: the ratios to it, to the sort rounds and to
+// cbc are what other machines can compare.
 //
-// The whole program takes a few minutes; the 1,000,000-participant camp
-// takes most of it.
+// The whole program takes a few minutes; the 1,000,000-participant camps
+// take most of it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -41,6 +45,7 @@ struct BenchCamp {
     int iterations;              // 0: let the library decide
     int trailingEmptyLines = 0;  // after the participant grid's last row
     bool workbooks = false;      // the grids saved as .xlsx
+    const char* kind = nullptr;  // for camps of a shape of their own: "skewed"
 };
 
 // A spreadsheet export whose range ran on to the sheet's last rows.
@@ -66,9 +71,18 @@ const std::vector<BenchCamp> kCamps = {
     // slot, which the best assignment must keep within 1.2 times its time
     // without them.
     {{100000, 1000, 0, 3, false, 4900, 2}, 1},
+    // Hard camps of tight bounds: 0.8 to 1.2 and 0.7 to 1.3 of the even
+    // share; the exact program's first LP decides them.
+    {tightCamp(10200, 400, 300, 9, 0.8, 1.2), 1, 0, false, "tight 0.8-1.2"},
+    {tightCamp(30600, 400, 300, 10, 0.7, 1.3), 1, 0, false, "tight 0.7-1.3"},
+    // Skewed demand: popular tracks (rank r weighs 1/r^0.7) wanted by far
+    // more campers than they take; many campers per track at 60 a slot.
+    {skewedCamp(306000, 60, 11), 1, 0, false, "skewed"},
+    {skewedCamp(1000000, 1000, 12), 1, 0, false, "skewed"},
 };
 
 std::string exportFolder;  // empty: no LP files, no CBC column
+unsigned seedOffset = 0;
 
 // The camp's grids saved as .xlsx beside their CSV files.
 CampFiles asWorkbooks(const CampFiles& csv) {
@@ -99,10 +113,18 @@ void prepareRun(RunState& run, const CampFiles& files, SortMethod method) {
     run.method = method;
 }
 
+std::string kindOf(const BenchCamp& camp) {
+    const CampShape& shape = camp.shape;
+    if (camp.kind) return camp.kind;
+    return shape.hard ? "hard" : shape.slotOnlyTracks ? "slot-only tracks" : "";
+}
+
 std::string campName(std::size_t index) {
     const CampShape& shape = kCamps[index].shape;
+    std::string kind = kindOf(kCamps[index]);
+    for (char& c : kind) c = c == ' ' || c == '-' ? '_' : c;
     return std::to_string(shape.participants) + "x" + std::to_string(shape.tracksPerSlot) +
-           (shape.hard ? "_hard" : shape.slotOnlyTracks ? "_slot_only" : "") +
+           (kind.empty() ? "" : "_" + kind) +
            (kCamps[index].trailingEmptyLines ? "_empty_lines" : "") +
            (kCamps[index].workbooks ? "_xlsx" : "") +
            (shape.pinnedCampers ? "_pins" + std::to_string(shape.pinnedCampers) : "");
@@ -110,8 +132,9 @@ std::string campName(std::size_t index) {
 
 std::string campTitle(const BenchCamp& camp) {
     const CampShape& shape = camp.shape;
+    const std::string kind = kindOf(camp);
     return std::to_string(shape.participants) + " x " + std::to_string(shape.tracksPerSlot) +
-           (shape.hard ? " (hard)" : shape.slotOnlyTracks ? " (slot-only tracks)" : "") +
+           (kind.empty() ? "" : " (" + kind + ")") +
            (camp.trailingEmptyLines ? " (5,000,000 empty lines at the end)" : "") +
            (camp.workbooks ? " (grids in .xlsx)" : "") +
            (shape.pinnedCampers ? " (" + std::to_string(shape.pinnedCampers) + " pins, " +
@@ -119,15 +142,17 @@ std::string campTitle(const BenchCamp& camp) {
                                 : "");
 }
 
-// Takes --export-lp=FOLDER out of the arguments before Google Benchmark
-// reads them.
+// Takes --export-lp=FOLDER and --seeds=K out of the arguments before
+// Google Benchmark reads them.
 void takeOwnFlags(int& argc, char** argv) {
-    static const std::string kExport = "--export-lp=";
+    static const std::string kExport = "--export-lp=", kSeeds = "--seeds=";
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg.compare(0, kExport.size(), kExport) == 0) {
             exportFolder = arg.substr(kExport.size());
+        } else if (arg.compare(0, kSeeds.size(), kSeeds) == 0) {
+            seedOffset = static_cast<unsigned>(std::strtoul(argv[i] + kSeeds.size(), nullptr, 10));
         } else {
             argv[kept++] = argv[i];
         }
@@ -135,7 +160,7 @@ void takeOwnFlags(int& argc, char** argv) {
     argc = kept;
 }
 
-enum class Method { CheckOnly, SortRounds, Best, Fairest };
+enum class Method { CheckOnly, SortRounds, Best, Fairest, Floor };
 
 SortMethod sortMethodOf(Method method) {
     return method == Method::Best      ? SortMethod::BestTotal
@@ -149,8 +174,30 @@ MethodFigures& figuresOf(CampFigures& camp, Method method) {
     case Method::SortRounds: return camp.sortRounds;
     case Method::Best: return camp.best;
     case Method::Fairest: return camp.fairest;
+    case Method::Floor: return camp.floor;
     }
     return camp.checkOnly;
+}
+
+constexpr int kFloorRuns = 5;
+
+// The floor program on the camp, timed as a whole process.
+void runFloor(benchmark::State& state, std::size_t campIndex) {
+    MethodFigures& measured = figures[campIndex].floor;
+    measured = MethodFigures();
+    const CampFiles& files = campFiles[campIndex];
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        if (!runToCompletion({MULVO_FLOOR_BIN, files.trackA, files.trackB, files.participants,
+                              outputPath()},
+                             tempFolder + "/floor.txt")) {
+            state.SkipWithError("the floor program failed");
+            break;
+        }
+        double seconds = since(start);
+        state.SetIterationTime(seconds);
+        measured.add(0, seconds);
+    }
 }
 
 void runCamp(benchmark::State& state, std::size_t campIndex, Method method) {
@@ -205,16 +252,27 @@ void registerCamp(std::size_t index) {
     std::vector<Run> runs = {Run{"check/", Method::CheckOnly}};
     // A workbook camp sorts like its CSV twin once read; only its check differs.
     if (!camp.workbooks) {
-        runs.insert(runs.end(), {Run{"check+sort/", Method::SortRounds},
+        runs.insert(runs.end(), {Run{"floor/", Method::Floor},
+                                 Run{"check+sort/", Method::SortRounds},
                                  Run{"check+best/", Method::Best},
                                  Run{"check+fairest/", Method::Fairest}});
     }
     for (Run run : runs) {
         auto* bench = benchmark::RegisterBenchmark(
-            (run.label + name).c_str(),
-            [index, run](benchmark::State& state) { runCamp(state, index, run.method); });
+            (run.label + name).c_str(), [index, run](benchmark::State& state) {
+                if (run.method == Method::Floor) {
+                    runFloor(state, index);
+                } else {
+                    runCamp(state, index, run.method);
+                }
+            });
         bench->UseManualTime()->Unit(benchmark::kMillisecond);
-        if (camp.iterations > 0) bench->Iterations(camp.iterations);
+        // The floor is a process of its own, quick to run and noisy to start.
+        if (run.method == Method::Floor) {
+            bench->Iterations(kFloorRuns);
+        } else if (camp.iterations > 0) {
+            bench->Iterations(camp.iterations);
+        }
     }
 }
 
@@ -222,7 +280,9 @@ void registerCamp(std::size_t index) {
 CampFiles writeBenchCamp(const BenchCamp& camp, std::size_t index) {
     std::string folder = tempFolder + "/" + std::to_string(index);
     std::filesystem::create_directory(folder);
-    CampFiles files = writeCamp(camp.shape, folder);
+    CampShape shape = camp.shape;
+    shape.seed += seedOffset;
+    CampFiles files = writeCamp(shape, folder);
     if (camp.trailingEmptyLines > 0) {
         std::ofstream(files.participants, std::ios::binary | std::ios::app)
             << std::string(static_cast<std::size_t>(camp.trailingEmptyLines), '\n');
@@ -230,30 +290,46 @@ CampFiles writeBenchCamp(const BenchCamp& camp, std::size_t index) {
     return camp.workbooks ? asWorkbooks(files) : files;
 }
 
-// The peak memory of a whole check as mulvo-sort runs it, in a process of
-// its own. The system counts the spawning process's own peak in it, so it
-// is measured before any camp has been checked here.
-long peakCheckKilobytes(const CampFiles& files) {
+// The peak memory of a whole check, or check and sort by an optimal method
+// (its mulvo-sort flag), as mulvo-sort runs it, in a process of its own.
+// The system counts the spawning process's own peak in it, so it is
+// measured before any camp has been checked here.
+long peakKilobytes(const CampFiles& files, const char* method) {
+    std::vector<std::string> args = {MULVO_SORT_BIN,   "--track-a",    files.trackA,
+                                     "--track-b",      files.trackB,   "--participants",
+                                     files.participants};
+    if (method) args.insert(args.end(), {"--output", outputPath(), method});
     rusage usage;
-    bool ran = runToCompletion({MULVO_SORT_BIN, "--track-a", files.trackA, "--track-b",
-                                files.trackB, "--participants", files.participants},
-                               tempFolder + "/report.txt", &usage);
+    bool ran = runToCompletion(args, tempFolder + "/report.txt", &usage);
     return ran ? usage.ru_maxrss : -1;
 }
 
-std::vector<std::pair<std::size_t, long>> peaks;  // camp index, kilobytes
+struct Peak {
+    std::size_t camp;
+    const char* method;  // nullptr: the check alone
+    const char* target;
+    long kilobytes;
+};
+std::vector<Peak> peaks;
 
 void measurePeakMemory() {
     for (std::size_t i = 0; i < kCamps.size(); ++i) {
-        if (kCamps[i].trailingEmptyLines == 0) continue;
-        peaks.push_back({i, peakCheckKilobytes(campFiles[i])});
+        if (kCamps[i].trailingEmptyLines > 0) peaks.push_back({i, nullptr, "200 MB", 0});
+        if (kCamps[i].shape.participants >= 1000000) {
+            peaks.push_back({i, "--best", "1.2 GB", 0});
+            peaks.push_back({i, "--fairest", "1.5 GB", 0});
+        }
     }
+    for (Peak& peak : peaks) peak.kilobytes = peakKilobytes(campFiles[peak.camp], peak.method);
 }
 
 void printPeakMemory() {
-    for (const auto& [camp, kilobytes] : peaks) {
-        std::printf("\nPeak memory of mulvo-sort checking %s: %.1f MB (target: under 200 MB)\n",
-                    figures[camp].camp.c_str(), kilobytes / 1024.0);
+    for (const Peak& peak : peaks) {
+        const std::string what =
+            peak.method ? std::string("checking and sorting with ") + peak.method : "checking";
+        std::printf("\nPeak memory of mulvo-sort %s %s: %.1f MB (target: under %s)\n",
+                    what.c_str(), figures[peak.camp].camp.c_str(), peak.kilobytes / 1024.0,
+                    peak.target);
     }
 }
 
@@ -286,6 +362,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printFiguresTable(figures);
+    printRatiosTable(figures);
     printPeakMemory();
     printPairsTable();
     std::filesystem::remove_all(tempFolder);

@@ -56,6 +56,11 @@ struct NameOption {
     long long costIn(int s) const { return s == stage ? cost : 0; }
 };
 
+// A camper has at most this many options: its distinct choices, and a
+// track it is pinned to in one slot without having chosen it (a pin in the
+// other slot as well leaves no choice but the pins).
+inline constexpr int kMostOptions = camper::kChoices + 1;
+
 // What the best-assignment method needs from the tables, and nothing else.
 struct CampOptions {
     std::vector<TrackGroup> groupsA;

@@ -15,6 +15,7 @@
 #include <CglProbing.hpp>
 #include <CoinError.hpp>
 #include <CoinPackedMatrix.hpp>
+#include <CoinWarmStartBasis.hpp>
 #include <OsiClpSolverInterface.hpp>
 
 #include "solve/integer_program.h"
@@ -23,10 +24,11 @@
 
 namespace {
 
-// From this many campers on, the program that demands everything and the
-// perturbed dual simplex take over: they find an assignment of the same score
-// faster, but not always the same one, and smaller camps (the ones an
-// organiser sorts and checks by hand) keep the one they always got.
+// From this many campers on, the program that demands everything (or the
+// tight one) and the perturbed dual simplex take over: they find an
+// assignment of the same score faster, but not always the same one, and
+// smaller camps (the ones an organiser sorts and checks by hand) keep the
+// one they always got.
 constexpr int kLargeCamp = 500;
 
 bool forLargeCamps(const CampOptions& camp, ExactMethod method) {
@@ -146,16 +148,22 @@ bool searchRanAsMeant(CbcModel& model) {
     }
 }
 
-// How far off CLP's objective may be read, as provenBound allows for it.
-double objectiveSlack(const Program& p) { return 1e-6 + 1e-12 * std::fabs(p.constant); }
+// How far off CLP's objective may be read. Its rounding grows with the
+// figures it adds: the constant added back, or, in the tight program, the
+// weighted unmet in the objective itself. So the slack grows with the
+// larger.
+double objectiveSlack(const Program& p, double objective) {
+    return 1e-6 + 1e-12 * std::max(std::fabs(p.constant), std::fabs(objective + p.constant));
+}
 
 // The proven lower bound: the best of the one known before, the first LP's
-// and CBC's, as whole points. Adding the constant back costs rounding in
-// proportion to it, so the slack before rounding up grows with it; a bound
-// read one point too high would call an assignment optimal that is not.
+// and CBC's, as whole points, read with objectiveSlack before rounding up;
+// a bound read one point too high would call an assignment optimal that is
+// not.
 long long provenBound(const Program& p, double objective, long long bound) {
     double proved = objective + p.constant;
-    return std::max(bound, static_cast<long long>(std::ceil(proved - objectiveSlack(p))));
+    return std::max(bound,
+                    static_cast<long long>(std::ceil(proved - objectiveSlack(p, objective))));
 }
 
 // What the next stages may fix by: the camper columns' values and reduced
@@ -163,7 +171,7 @@ long long provenBound(const Program& p, double objective, long long bound) {
 LpOptimum lpOptimumOf(const Program& p, const OsiClpSolverInterface& solver) {
     LpOptimum lp;
     lp.objective = solver.getObjValue() + p.constant;
-    lp.slack = objectiveSlack(p);
+    lp.slack = objectiveSlack(p, solver.getObjValue());
     const std::size_t columns = p.integers.size();
     lp.value.assign(solver.getColSolution(), solver.getColSolution() + columns);
     lp.reducedCost.assign(solver.getReducedCost(), solver.getReducedCost() + columns);
@@ -191,7 +199,26 @@ void loadProgram(const Program& p, OsiClpSolverInterface& solver) {
 // and the guard stay with the solver, and so with every copy CBC makes.
 constexpr int kLargeCampRefactorization = 1000;
 
-bool solveFirstLp(OsiClpSolverInterface& solver, bool large, bool heldStages,
+// Every camper slot row's cheapest column in the basis, and every other
+// row's slack: all costs are at least 0, so this basis is dual feasible,
+// and it already fills every slot. The dual simplex then only mends the
+// names held twice and the tracks out of bounds, in a fifth of the pivots
+// it takes from the slacks alone (measured at 30,000 campers).
+CoinWarmStartBasis startBasis(const Program& p) {
+    CoinWarmStartBasis basis;
+    basis.setSize(static_cast<int>(p.cost.size()), static_cast<int>(p.rowLower.size()));
+    for (int c = 0; c < basis.getNumStructural(); ++c)
+        basis.setStructStatus(c, CoinWarmStartBasis::atLowerBound);
+    for (int r = 0; r < basis.getNumArtificial(); ++r)
+        basis.setArtifStatus(r, CoinWarmStartBasis::basic);
+    for (const auto& [row, column] : p.cheapestOfSlotRow) {
+        basis.setStructStatus(column, CoinWarmStartBasis::basic);
+        basis.setArtifStatus(row, CoinWarmStartBasis::atLowerBound);
+    }
+    return basis;
+}
+
+bool solveFirstLp(const Program& p, OsiClpSolverInterface& solver, bool large, bool heldStages,
                   WorkMeter& meter) {
     LpGuard guard(meter);
     solver.getModelPtr()->passInEventHandler(&guard);
@@ -205,7 +232,16 @@ bool solveFirstLp(OsiClpSolverInterface& solver, bool large, bool heldStages,
         solver.getModelPtr()->setFactorizationFrequency(kLargeCampRefactorization);
         solver.setHintParam(OsiDoPresolveInInitial, false, OsiHintDo);
     }
-    solver.initialSolve();
+    // A later stage starts from the slacks: its own costs make other columns
+    // the cheapest, and its held rows leave that basis no longer dual
+    // feasible.
+    if (p.cheapestOfSlotRow.empty() || heldStages) {
+        solver.initialSolve();
+    } else {
+        CoinWarmStartBasis basis = startBasis(p);
+        solver.setWarmStart(&basis);
+        solver.resolve();
+    }
     return solver.isProvenOptimal() && !meter.spent();
 }
 
@@ -222,7 +258,7 @@ StageResult solveStage(const CampOptions& camp, const Assignment& seed, const St
     loadProgram(p, solver);
     WorkMeter meter(control);
     // Out of work: nothing beyond the known bound.
-    if (!solveFirstLp(solver, large, stage.index > 0, meter)) {
+    if (!solveFirstLp(p, solver, large, stage.index > 0, meter)) {
         settle(knownBound, best, result);
         result.iterations = meter.done();
         return result;

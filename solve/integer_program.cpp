@@ -100,6 +100,52 @@ Program weightedProgram(const CampOptions& camp) {
     return p;
 }
 
+// Every slot a camper has a name for holds exactly one column: one of its
+// names, or its "no track" column, which carries the unmet weight. The
+// weights then stand only where something is unmet, instead of being taken
+// off every place and added back as a constant of billions: the LP's
+// figures stay small, and the dual simplex reaches the first LP's optimum
+// in far fewer pivots. A slot with no name at all is unmet in every
+// assignment, a constant.
+void addTightCamperRows(long long weight, Program& p) {
+    const double unmet = static_cast<double>(weight);
+    auto addSlotRow = [&](std::vector<int> in, std::vector<int>& noTrack) {
+        if (in.empty()) {
+            noTrack.push_back(-1);
+            p.constant += unmet;
+            return;
+        }
+        noTrack.push_back(p.addColumn(0, 1, unmet));
+        p.integers.push_back(noTrack.back());
+        in.push_back(noTrack.back());
+        int cheapest = in.front();
+        for (int column : in) cheapest = p.cost[column] < p.cost[cheapest] ? column : cheapest;
+        p.cheapestOfSlotRow.push_back({static_cast<int>(p.rowLower.size()), cheapest});
+        p.addRow(in, std::vector<double>(in.size(), 1), 1, 1);
+    };
+    for (std::size_t i = 0; i < p.columnA.size(); ++i) {
+        std::vector<int> inA, inB;
+        for (std::size_t j = 0; j < p.columnA[i].size(); ++j) {
+            int a = p.columnA[i][j], b = p.columnB[i][j];
+            if (a >= 0) inA.push_back(a);
+            if (b >= 0) inB.push_back(b);
+            if (a >= 0 && b >= 0) p.addRow({a, b}, {1, 1}, -kUnbounded, 1);
+        }
+        addSlotRow(inA, p.noTrackA);
+        addSlotRow(inB, p.noTrackB);
+    }
+}
+
+Program tightProgram(const CampOptions& camp) {
+    const long long weight = unmetWeight(camp);
+    Program p;
+    addCamperColumns(camp, 0, p);
+    addTightCamperRows(weight, p);
+    addTrackRows(camp, true, weight, p);
+    addTrackRows(camp, false, weight, p);
+    return p;
+}
+
 // A camper none of whose names a slot offers leaves that slot unmet in
 // every assignment.
 long long forcedUnmet(const CampOptions& camp) {
@@ -149,14 +195,18 @@ Program hardProgram(const CampOptions& camp, long long forced) {
 
 Program buildProgram(const CampOptions& camp, const Assignment& seed, bool demanding) {
     const long long forced = forcedUnmet(camp);
-    demanding = demanding && scoreOf(camp, seed).unmet == forced;
-    return demanding ? hardProgram(camp, forced) : weightedProgram(camp);
+    if (!demanding) return weightedProgram(camp);
+    return scoreOf(camp, seed).unmet == forced ? hardProgram(camp, forced) : tightProgram(camp);
 }
 
 std::vector<double> columnsOf(const Program& p, const CampOptions& camp, const Assignment& a) {
     std::vector<double> values(p.cost.size(), 0);
     std::vector<long long> countA(camp.groupsA.size(), 0), countB(camp.groupsB.size(), 0);
     for (int i = 0; i < camp.camperCount(); ++i) {
+        if (a.trackA[i] == kNoTrack && !p.noTrackA.empty() && p.noTrackA[i] >= 0)
+            values[p.noTrackA[i]] = 1;
+        if (a.trackB[i] == kNoTrack && !p.noTrackB.empty() && p.noTrackB[i] >= 0)
+            values[p.noTrackB[i]] = 1;
         if (a.trackA[i] != kNoTrack) {
             values[p.columnA[i][a.trackA[i]]] = 1;
             ++countA[camp.campers[i][a.trackA[i]].groupA];

@@ -1,6 +1,7 @@
 #ifndef MULVO_SOLVE_INTEGER_PROGRAM_H
 #define MULVO_SOLVE_INTEGER_PROGRAM_H
 
+#include <utility>
 #include <vector>
 
 #include "solve/assignment.h"
@@ -18,6 +19,11 @@ struct Program {
     std::vector<int> integers;
     // Column of each camper's name in each slot, -1 where that slot lacks it.
     std::vector<std::vector<int>> columnA, columnB;
+    // Each camper's "no track" column in each slot, -1 where it has none.
+    std::vector<int> noTrackA, noTrackB;
+    // Where each camper slot row has its "no track" column: the row and its
+    // cheapest column (see startBasis).
+    std::vector<std::pair<int, int>> cheapestOfSlotRow;
     // Slack columns of each entry: campers missing, campers too many.
     struct Slack {
         bool slotA;
@@ -49,7 +55,10 @@ struct Program {
 // The best-assignment problem as an integer program. With demanding, and
 // when the seed leaves no more unmet than the campers' choices force, the
 // program demands every other slot and bound and costs the places alone;
-// otherwise slack columns count every unmet requirement at its weight.
+// otherwise slack columns count every unmet requirement at its weight:
+// with demanding, in the tight program (every slot exactly one column, a
+// "no track" one among them), else in the weighted one that small camps
+// always had (places costing their cost less the weight).
 Program buildProgram(const CampOptions& camp, const Assignment& seed, bool demanding);
 
 // The program's column values for an assignment, and back.

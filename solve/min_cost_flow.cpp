@@ -36,6 +36,11 @@ void readPotentials(const Graph& graph, const Solver& solver, std::vector<long l
     for (int n = 0; n < graph.nodeNum(); ++n) potential[n] = solver.potential(graph.node(n));
 }
 
+// From this many arcs a later stage is solved as a circulation around the
+// flow at hand (LaterStages::solveAround). Smaller networks, as every camp
+// under 500 campers has, keep the flows they always had.
+constexpr std::size_t kAroundFlowFrom = 10000;
+
 // The stages after the first, one after another. Every optimal flow of a
 // stage keeps the complementary slackness of any optimal dual of it: an arc
 // whose reduced cost is above 0 carries nothing, one whose reduced cost is
@@ -53,7 +58,8 @@ public:
     };
 
     LaterStages(std::vector<int> supply, std::vector<Arc> arcs)
-        : supply_(std::move(supply)), arcs_(std::move(arcs)) {}
+        : supply_(std::move(supply)), arcs_(std::move(arcs)),
+          aroundFlow_(arcs_.size() >= kAroundFlowFrom) {}
 
     void fixBy(int stage, const std::vector<long long>& potential) {
         for (Arc& a : arcs_) {
@@ -70,6 +76,7 @@ public:
     bool solve(int stage, std::vector<long long>& potential) {
         const int nodeCount = static_cast<int>(supply_.size());
         potential.assign(static_cast<std::size_t>(nodeCount), 0);
+        if (aroundFlow_) return solveAround(stage, potential);
         std::vector<int> supply = supply_;
         std::vector<std::pair<int, int>> ends;
         std::vector<std::size_t> free;
@@ -116,8 +123,66 @@ public:
     const std::vector<Arc>& arcs() const { return arcs_; }
 
 private:
+    // The stage as a circulation around the flow at hand: a free arc may
+    // carry up to its room more at its cost, and its reverse take back what
+    // it carries at as much less. Nothing needs to move for a feasible flow,
+    // so cost scaling skips the circulation it otherwise first solves for
+    // one, which took most of a later stage's time on big networks
+    // (measured on the grouped pair flow of a million campers: 10 s to 1 s
+    // for the three later stages of 90,000 nodes). Its potentials hold for
+    // the arcs as they are.
+    bool solveAround(int stage, std::vector<long long>& potential) {
+        std::vector<std::pair<int, int>> ends;
+        std::vector<Residual> residuals;
+        bool anyCost = false;
+        for (std::size_t i = 0; i < arcs_.size(); ++i) {
+            const Arc& a = arcs_[i];
+            if (a.lower == a.upper) continue;
+            anyCost = anyCost || a.costIn(stage) != 0;
+            if (a.upper > a.flow) {
+                ends.push_back({a.from, a.to});
+                residuals.push_back({i, 1, a.upper - a.flow, a.costIn(stage)});
+            }
+            if (a.flow > a.lower) {
+                ends.push_back({a.to, a.from});
+                residuals.push_back({i, -1, a.flow - a.lower, -a.costIn(stage)});
+            }
+        }
+        if (!anyCost) return true;  // as cheap as any, as solve() says
+        Graph graph;
+        std::vector<int> position = buildGraph(graph, static_cast<int>(supply_.size()), ends);
+        Scaling scaling(graph);
+        {
+            Graph::NodeMap<int> noSupply(graph, 0);
+            Graph::ArcMap<int> upper(graph);
+            Graph::ArcMap<long long> cost(graph);
+            for (std::size_t k = 0; k < residuals.size(); ++k) {
+                const Graph::Arc arc = graph.arc(position[k]);
+                upper[arc] = residuals[k].room;
+                cost[arc] = residuals[k].cost;
+            }
+            scaling.upperMap(upper).costMap(cost).supplyMap(noSupply);
+        }
+        if (scaling.run() != Scaling::OPTIMAL) return false;
+        for (std::size_t k = 0; k < residuals.size(); ++k) {
+            arcs_[residuals[k].arc].flow +=
+                residuals[k].direction * scaling.flow(graph.arc(position[k]));
+        }
+        readPotentials(graph, scaling, potential);
+        return true;
+    }
+
+    // One way a free arc's flow may change: `direction` 1 more, -1 less.
+    struct Residual {
+        std::size_t arc;
+        int direction;
+        int room;
+        long long cost;
+    };
+
     std::vector<int> supply_;
     std::vector<Arc> arcs_;
+    bool aroundFlow_;
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ public:
 
     // Supply above 0 enters the network there, below 0 leaves it.
     int addNode(int supply);
+    void addSupply(int node, int supply) { supply_[node] += supply; }
     // Each unit on the arc costs `cost` in that stage, nothing in the others.
     int addArc(int from, int to, int capacity, long long cost, int stage = 0);
     // Arcs whose cheapest k units cost costOf[k] - costOf[0] together in the

@@ -2,17 +2,6 @@
 
 #include "solve/unmet_curves.h"
 
-NameKind kindOf(const NameOption& name) {
-    if (name.groupB < 0) return NameKind::TrackAOnly;
-    if (name.groupA < 0) return NameKind::TrackBOnly;
-    return NameKind::Shared;
-}
-
-bool fitTwoSlots(const NameOption& first, const NameOption& second) {
-    NameKind a = kindOf(first), b = kindOf(second);
-    return a == NameKind::Shared || a != b;
-}
-
 namespace {
 
 // The unmet curve of node index: a Track A group (with its Track B twin if

@@ -7,11 +7,18 @@
 
 enum class NameKind { Shared, TrackAOnly, TrackBOnly };
 
-NameKind kindOf(const NameOption& name);
+inline NameKind kindOf(const NameOption& name) {
+    if (name.groupB < 0) return NameKind::TrackAOnly;
+    if (name.groupA < 0) return NameKind::TrackBOnly;
+    return NameKind::Shared;
+}
 
 // Whether one camper can hold both names, one per slot: not two names of
 // one slot-only kind.
-bool fitTwoSlots(const NameOption& first, const NameOption& second);
+inline bool fitTwoSlots(const NameOption& first, const NameOption& second) {
+    NameKind a = kindOf(first), b = kindOf(second);
+    return a == NameKind::Shared || a != b;
+}
 
 // One node of the pair flow per track name: a Track A group, or a Track B
 // group whose name Track A does not offer. A name's node stands for both

@@ -1,6 +1,5 @@
 #include "solve/orientation_flow.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "solve/min_cost_flow.h"
@@ -85,20 +84,26 @@ PairKind kindOf(const CampOptions& camp, int camper, const NamePair& pair) {
 }
 
 // The distinct kinds of the open campers in ascending order, each with its
-// camper count, and each open camper's kind: sorted once, not looked up in
-// a tree per camper.
+// camper count, and each open camper's kind: two counting sorts, one by
+// the second name's group and one by the first, not a comparison sort of a
+// million pairs and a search per camper.
 class KindTable {
 public:
-    explicit KindTable(const std::vector<PairKind>& ofCamper) {
-        kinds_ = ofCamper;
-        std::sort(kinds_.begin(), kinds_.end());
-        kinds_.erase(std::unique(kinds_.begin(), kinds_.end()), kinds_.end());
-        campers_.assign(kinds_.size(), 0);
-        indexOfCamper_.reserve(ofCamper.size());
-        for (const PairKind& kind : ofCamper) {
-            auto at = std::lower_bound(kinds_.begin(), kinds_.end(), kind) - kinds_.begin();
-            indexOfCamper_.push_back(static_cast<int>(at));
-            ++campers_[static_cast<std::size_t>(at)];
+    KindTable(const std::vector<PairKind>& ofCamper, int groups) {
+        const std::size_t open = ofCamper.size();
+        std::vector<int> bySecond = countingOrder(ofCamper, groups + 1, std::vector<int>(),
+                                                  [](const PairKind& k) { return k.second + 1; });
+        std::vector<int> order = countingOrder(ofCamper, groups, bySecond,
+                                               [](const PairKind& k) { return k.first; });
+        indexOfCamper_.resize(open);
+        for (std::size_t at = 0; at < open; ++at) {
+            const PairKind& kind = ofCamper[order[at]];
+            if (kinds_.empty() || kinds_.back() != kind) {
+                kinds_.push_back(kind);
+                campers_.push_back(0);
+            }
+            ++campers_.back();
+            indexOfCamper_[order[at]] = static_cast<int>(kinds_.size()) - 1;
         }
     }
     std::size_t count() const { return kinds_.size(); }
@@ -107,6 +112,22 @@ public:
     int indexOfCamper(std::size_t open) const { return indexOfCamper_[open]; }
 
 private:
+    // The campers (in `within` order, or camper order when it is empty)
+    // stably sorted by keyOf, a key below `keys`.
+    template <typename Key>
+    static std::vector<int> countingOrder(const std::vector<PairKind>& ofCamper, int keys,
+                                          const std::vector<int>& within, Key keyOf) {
+        std::vector<int> start(static_cast<std::size_t>(keys) + 1, 0);
+        for (const PairKind& kind : ofCamper) ++start[keyOf(kind) + 1];
+        for (int k = 0; k < keys; ++k) start[k + 1] += start[k];
+        std::vector<int> order(ofCamper.size());
+        for (std::size_t at = 0; at < ofCamper.size(); ++at) {
+            const int camper = within.empty() ? static_cast<int>(at) : within[at];
+            order[start[keyOf(ofCamper[camper])]++] = camper;
+        }
+        return order;
+    }
+
     std::vector<PairKind> kinds_;
     std::vector<int> campers_;
     std::vector<int> indexOfCamper_;
@@ -140,7 +161,7 @@ Assignment orientPairs(const CampOptions& camp, const std::vector<NamePair>& pai
         }
     }
     if (openCampers.empty()) return result;
-    KindTable kinds(openKinds);
+    KindTable kinds(openKinds, static_cast<int>(camp.groupsA.size()));
 
     // A unit of flow is one open camper's Track A place. It starts at the
     // group of the camper's first name; an arc to the group of its second

@@ -19,7 +19,8 @@ struct PairFlow {
     // unmetWeight): a stage's figure bounds the assignments that tie the
     // earlier ones.
     StagedCost bound{};
-    // How many networks it took: settling first may need more than one.
+    // How many networks it took: settling first and grouping campers may
+    // need more than one.
     int networksSolved = 0;
 };
 
@@ -31,7 +32,8 @@ struct PairFlow {
 // campers' other tracks do not allow: its cost is a bound, reached exactly
 // when orientPairs finds such a split. The method's stages are solved one
 // after another on that one network (MinCostFlow).
-// From 200,000 campers this is solvePairFlowSettlingFirst.
+// From 200,000 campers (10,000 for a method of several stages) this is
+// solvePairFlowSettlingFirst.
 PairFlow solvePairFlow(const CampOptions& camp);
 
 // The same optimum, by a smaller network: in a big camp most campers keep
@@ -39,9 +41,21 @@ PairFlow solvePairFlow(const CampOptions& camp);
 // name, and whose next choice is no short one, at the head counts
 // first-choice pairs give, are settled there, and their units enter the
 // network at their names. The network's prices then prove each settled
-// pair a cheapest one in every stage, or the campers they do not are freed and the
-// smaller network solved again. Ties may be broken otherwise than by the
-// whole network.
+// pair a cheapest one in every stage, or the campers they do not are freed
+// and the smaller network solved again. Where the network of the others
+// would be big (skewed demand: popular tracks that many want and few
+// take), this is solvePairFlowByGroups. Ties may be broken otherwise than
+// by the whole network.
 PairFlow solvePairFlowSettlingFirst(const CampOptions& camp);
+
+// The same optimum, by a network that grows with what is contested rather
+// than with the campers: campers whose kept options are alike are one node
+// with their count, and names no camper contests stand together. The
+// prices of that network then prove the pairs optimal for the whole
+// problem, or show which names and campers it must tell apart next time.
+// Ties may be broken otherwise than by the whole network. The first prices
+// come from the whole network of about sampleCampers campers (tests take
+// few, to see the later networks at work).
+PairFlow solvePairFlowByGroups(const CampOptions& camp, int sampleCampers = 20000);
 
 #endif

@@ -42,6 +42,32 @@ void addFixedRow(Program& p, const std::vector<double>& cost, double value,
     if (!columns.empty()) p.addRow(columns, factors, value, value);
 }
 
+// The tight program's first stage figure is its unmet, weighted, and its
+// places' cost there, which never reaches the weight: so holding each at
+// its part of the optimum holds the figure, in two rows of small numbers.
+// One row of the weighted figure over the "no track" columns left CLP's
+// primal simplex calling a feasible LP infeasible (the last stage of a hard
+// camp of 10,200 participants), and the two take a third of its time or
+// less (the same camp: 7.5 to 1.7 s for the whole run).
+void holdFirstStageApart(Program& p, const CampOptions& camp, long long optimum,
+                         const FixedColumns& fixed) {
+    const long long weight = unmetWeight(camp);
+    std::vector<double> unmet(p.cost.size(), 0);
+    for (const std::vector<int>* noTrack : {&p.noTrackA, &p.noTrackB}) {
+        for (int column : *noTrack) {
+            if (column >= 0) unmet[column] = 1;
+        }
+    }
+    for (const Program::Slack& slack : p.slacks) {
+        for (int column : {slack.shortColumn, slack.excessColumn}) {
+            if (column >= 0) unmet[column] = 1;
+        }
+    }
+    const double forced = std::round(p.constant / static_cast<double>(weight));
+    addFixedRow(p, unmet, static_cast<double>(optimum / weight) - forced, fixed);
+    addFixedRow(p, stageCosts(p, camp, 0), static_cast<double>(optimum % weight), fixed);
+}
+
 }  // namespace
 
 void restrictToStage(Program& p, const CampOptions& camp, int stage, const StagedCost& optima,
@@ -52,8 +78,12 @@ void restrictToStage(Program& p, const CampOptions& camp, int stage, const Stage
         p.columnUpper[c] = fixed[c];
     }
     if (stage == 0) return;
-    // The first stage's objective is the program's own, less its constant.
-    addFixedRow(p, p.cost, static_cast<double>(optima[0]) - p.constant, fixed);
+    if (!p.noTrackA.empty()) {
+        holdFirstStageApart(p, camp, optima[0], fixed);
+    } else {
+        // The first stage's objective is the program's own, less its constant.
+        addFixedRow(p, p.cost, static_cast<double>(optima[0]) - p.constant, fixed);
+    }
     for (int earlier = 1; earlier < stage; ++earlier) {
         addFixedRow(p, stageCosts(p, camp, earlier), static_cast<double>(optima[earlier]), fixed);
     }

@@ -130,8 +130,10 @@ TEST_F(BestAssignmentProperty, MatchesExhaustiveSearchOnTinyCamps) {
         // orientation gives its pairs their best slots.
         PairFlow pairFlow = solvePairFlow(options);
         EXPECT_LE(pairFlow.bound[0], weightedScore(best, tables.numberOfCampers));
-        // Settling campers first (what big camps do) reaches the same optimum.
+        // Settling campers first, and grouping them (what big camps do),
+        // reach the same optimum.
         EXPECT_EQ(solvePairFlowSettlingFirst(options).bound, pairFlow.bound);
+        EXPECT_EQ(solvePairFlowByGroups(options).bound, pairFlow.bound);
         Assignment oriented = orientPairs(options, pairFlow.pairs);
         EXPECT_TRUE(isAllowed(options, oriented));
         EXPECT_EQ(weighted(options, scoreOf(options, oriented))[0],
@@ -228,10 +230,11 @@ TEST_F(BestAssignmentProperty, FairestMatchesExhaustiveSearchOnTinyCamps) {
         CampOptions options = extractCampOptions(tables, SortMethod::Fairest);
 
         // The staged pair flow's bound never promises more than exists, and
-        // settling campers first reaches the same one.
+        // settling campers first and grouping them reach the same one.
         PairFlow pairFlow = solvePairFlow(options);
         EXPECT_LE(pairFlow.bound, stagedFairest(fairest, options));
         EXPECT_EQ(solvePairFlowSettlingFirst(options).bound, pairFlow.bound);
+        EXPECT_EQ(solvePairFlowByGroups(options).bound, pairFlow.bound);
         // The staged exact program alone, from nothing, finds the fairest.
         Assignment nobodyPlaced{std::vector<int>(tables.numberOfCampers, kNoTrack),
                                 std::vector<int>(tables.numberOfCampers, kNoTrack)};

@@ -2,6 +2,7 @@
 // on planted camps big enough to make CBC work.
 #include "solve/exact_program.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "solve/best_assignment.h"
 #include "solve/camp_options.h"
 #include "solve/camp_solution.h"
+#include "solve/integer_program.h"
 #include "solve/solution_summary.h"
 #include "summary_lines.h"
 #include "test_support.h"
@@ -76,6 +78,51 @@ TEST_F(ExactProgram, CampsThatMakeCbcWorkEndOnTheOptimumAndProveIt) {
         }
         tables.releaseTables();
     }
+}
+
+// Where no assignment meets every bound, large camps solve the program
+// whose slots each hold exactly one column, "no track" among them; it must
+// prove the same optimum as the small camps' program.
+TEST_F(ExactProgram, TheTightProgramProvesTheSameOptimumAsTheWeightedOne) {
+    int solvedByPrograms = 0;
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        CampOptions camp = build({/*campers*/ 600, /*tracksPerSlot*/ 60, /*slotOnlyTracks*/ 40,
+                                  /*slack*/ 1, seed});
+        // Every fifth Track A track wants a few more campers than it can
+        // get, and every fourth Track B track takes far fewer than want it:
+        // some slots go without a track, some tracks stay short.
+        for (std::size_t g = 0; g < camp.groupsA.size(); g += 5) {
+            for (TrackBounds& bounds : camp.groupsA[g].entries) bounds.minimum += 4;
+        }
+        for (std::size_t g = 0; g < camp.groupsB.size(); g += 4) {
+            for (TrackBounds& bounds : camp.groupsB[g].entries) {
+                bounds.maximum /= 3;
+                bounds.minimum = std::min(bounds.minimum, bounds.maximum);
+            }
+        }
+        CampSolution flows = solveByFlows(camp);
+        if (flows.provenOptimal) continue;
+        ++solvedByPrograms;
+        EXPECT_FALSE(buildProgram(camp, flows.assignment, true).noTrackA.empty());
+
+        ExactResult weighted = solveExactly(camp, flows.assignment, flows.bound, SolveControl(),
+                                            ExactMethod::ForSmallCamps);
+        ExactResult tight = solveExactly(camp, flows.assignment, flows.bound, SolveControl(),
+                                         ExactMethod::ForLargeCamps);
+
+        ASSERT_TRUE(weighted.provenOptimal);
+        EXPECT_TRUE(tight.provenOptimal);
+        EXPECT_TRUE(isAllowed(camp, tight.assignment));
+        EXPECT_EQ(tight.bound, weighted.bound);
+        Score expected = scoreOf(camp, weighted.assignment);
+        Score score = scoreOf(camp, tight.assignment);
+        EXPECT_GT(score.unmet, 0);
+        EXPECT_EQ(score.unmet, expected.unmet);
+        EXPECT_EQ(score.happy, expected.happy);
+        tables.releaseTables();
+    }
+    EXPECT_GE(solvedByPrograms, 3);
 }
 
 TEST_F(ExactProgram, SpentBudgetKeepsTheBestFoundWithAnHonestBound) {

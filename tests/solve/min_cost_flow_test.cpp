@@ -23,20 +23,26 @@ struct RandomNetwork {
     std::vector<RandomArc> arcs;
 };
 
+struct NetworkSize {
+    int nodes, units, arcs;  // at most
+};
+
 // Small networks with many ties and parallel arcs, where a flow that meets
 // every supply usually exists.
-RandomNetwork randomNetwork(std::mt19937& random) {
+constexpr NetworkSize kSmall = {7, 6, 16};
+
+RandomNetwork randomNetwork(std::mt19937& random, const NetworkSize& size = kSmall) {
     auto between = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     RandomNetwork network;
-    const int nodes = between(2, 7);
+    const int nodes = between(2, size.nodes);
     network.supply.assign(static_cast<std::size_t>(nodes), 0);
-    for (int unit = between(0, 6); unit > 0; --unit) {
+    for (int unit = between(0, size.units); unit > 0; --unit) {
         ++network.supply[between(0, nodes - 1)];
         --network.supply[between(0, nodes - 1)];
     }
-    for (int a = between(1, 16); a > 0; --a) {
+    for (int a = between(1, size.arcs); a > 0; --a) {
         network.arcs.push_back({between(0, nodes - 1), between(0, nodes - 1), between(0, 3),
                                 between(0, kStages - 1), between(-1, 2)});
     }
@@ -99,6 +105,33 @@ TEST(MinCostFlowStages, EachStageIsTheCheapestAmongTheFlowsTheEarlierOnesLeave) 
         EXPECT_EQ(balance, std::vector<int>(network.supply.size(), 0));
     }
     EXPECT_GT(solved, 1000);
+}
+
+// Big networks solve their later stages around the flow at hand: the same
+// optimum.
+TEST(MinCostFlowStages, BigNetworksReachTheSameStagesAroundTheirFlow) {
+    std::mt19937 random(20271221);
+    int solved = 0;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("network " + std::to_string(round));
+        RandomNetwork network = randomNetwork(random, {300, 1000, 20000});
+        // Arcs enough to take the way of big networks, and, from every node
+        // to the next, room for every supply to be met.
+        for (std::size_t n = 0; n + 1 < network.supply.size(); ++n) {
+            for (int stage = 0; stage < kStages; ++stage) {
+                network.arcs.push_back({int(n), int(n + 1), 100, stage, 1});
+                network.arcs.push_back({int(n + 1), int(n), 100, stage, 1});
+            }
+        }
+        while (network.arcs.size() < 12000) network.arcs.push_back({0, 1, 1, 1, -1});
+        std::array<long long, kStages> staged{}, weighted{};
+        std::vector<int> flows;
+        ASSERT_TRUE(solveStaged(network, staged, flows));
+        ASSERT_TRUE(solveWeighted(network, weighted));
+        EXPECT_EQ(staged, weighted);
+        ++solved;
+    }
+    EXPECT_EQ(solved, 6);
 }
 
 }  // namespace

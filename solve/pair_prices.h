@@ -1,6 +1,7 @@
-#ifndef MULVO_SOLVE_SETTLED_PAIRS_H
-#define MULVO_SOLVE_SETTLED_PAIRS_H
+#ifndef MULVO_SOLVE_PAIR_PRICES_H
+#define MULVO_SOLVE_PAIR_PRICES_H
 
+#include <cstdint>
 #include <vector>
 
 #include "solve/name_nodes.h"
@@ -19,16 +20,31 @@ struct StagePrices {
 // The prices of every stage of the method, the first stage's first.
 using PairPrices = std::vector<StagePrices>;
 
-// A camper's best pair while no name is crowded: its two best-ranked names
-// that two slots can hold (at most one name of each slot-only kind). False
-// when it has no two such names.
-bool firstChoicePair(const std::vector<NameOption>& options, NamePair& pair);
-
 // Whether, at these prices, no other pair the camper could hold (a slot
 // left without a track included) costs less than this one, stage by stage:
 // less in a stage where the two tie in every earlier one. Weight is the
 // camp's unmetWeight.
 bool isCheapestPair(const std::vector<NameOption>& options, const NamePair& pair,
                     const NameNodes& names, const PairPrices& prices, long long weight);
+
+// At these prices: a bit for each of the camper's options that some
+// cheapest pair holds (cheapest stage by stage, as above), and the first
+// cheapest pair.
+struct CheapestPairs {
+    std::uint8_t options = 0;
+    NamePair first;
+};
+CheapestPairs cheapestPairs(const std::vector<NameOption>& options, const NameNodes& names,
+                            const PairPrices& prices, long long weight);
+
+// The bits of the options a pair holds.
+std::uint8_t optionsOf(const NamePair& pair);
+
+// Whether a name's head count is a cheapest one at its prices: one camper
+// fewer or more would not cost less, stage by stage. The pair flow's
+// optimum holds the count of every name so, and every camper in a cheapest
+// pair; pairs that do both are an optimum whatever network found them.
+bool countFitsPrice(const std::vector<long long>& curve, int count, int node,
+                    const PairPrices& prices, long long weight);
 
 #endif
