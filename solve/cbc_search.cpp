@@ -6,6 +6,9 @@
 #include <ClpSimplex.hpp>
 #include <CoinPackedMatrix.hpp>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 constexpr int kLargeProgramRefactorization = 1000;
@@ -29,7 +32,7 @@ void useLargeProgramLp(OsiClpSolverInterface& solver) {
     solver.setHintParam(OsiDoPresolveInInitial, false, OsiHintDo);
 }
 
-void prepareSearch(CbcModel& model, const SearchGuard& guard, bool large) {
+void prepareSearch(CbcModel& model, const SearchGuard& guard, bool withGomoryCuts) {
     model.setLogLevel(0);
     model.messageHandler()->setLogLevel(0);
     model.solver()->messageHandler()->setLogLevel(0);
@@ -41,16 +44,30 @@ void prepareSearch(CbcModel& model, const SearchGuard& guard, bool large) {
     clique.setStarCliqueReport(false);
     clique.setRowCliqueReport(false);
     model.addCutGenerator(&probing, -1, "Probing");
-    if (!large) model.addCutGenerator(&gomory, -1, "Gomory");
+    if (withGomoryCuts) model.addCutGenerator(&gomory, -1, "Gomory");
     model.addCutGenerator(&clique, -1, "Clique");
     model.passInEventHandler(&guard);
-    // Strong branching runs its trial LPs out of reach of the budget.
-    if (large) {
-        model.setNumberStrong(0);
-        model.setNumberBeforeTrust(0);
-    }
     // Figures are whole numbers: a gap below 1 leaves nothing better.
     model.setAllowableGap(0.999);
+}
+
+void branchOnPseudoCosts(CbcModel& model) {
+    model.setNumberStrong(0);
+    model.setNumberBeforeTrust(0);
+}
+
+std::string lpTextOf(const Program& p) {
+    OsiClpSolverInterface solver;
+    loadIntoSolver(p, solver);
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    FILE* stream = open_memstream(&bytes, &size);
+    if (!stream) return "";
+    solver.writeLpNative(stream, nullptr, nullptr, 1e-9, 10, 12, 0.0, false);
+    std::fclose(stream);
+    std::string text(bytes, size);
+    std::free(bytes);
+    return text;
 }
 
 bool searchRanAsMeant(CbcModel& model) {

@@ -7,7 +7,9 @@
 #include "solve/integer_program.h"
 #include "solve/search_guards.h"
 
-// What the pairs' programs ask of CLP and CBC, as the exact program does.
+#include <string>
+
+// What the exact program and the pairs' programs ask of CLP and CBC.
 
 // The program as CLP holds it, its yes-or-no columns integer.
 void loadIntoSolver(const Program& p, OsiClpSolverInterface& solver);
@@ -18,14 +20,22 @@ void loadIntoSolver(const Program& p, OsiClpSolverInterface& solver);
 void useLargeProgramLp(OsiClpSolverInterface& solver);
 
 // Silent, with the cuts that suit yes-or-no choices in "at most one" rows,
-// guarded by SearchGuard, and figures taken as whole numbers. A large
-// program branches on pseudo-costs from the start and has no Gomory cuts,
-// whose rows there span thousands of columns and slow every LP more than
-// they lift the bound (measured).
-void prepareSearch(CbcModel& model, const SearchGuard& guard, bool large);
+// guarded by SearchGuard, and figures taken as whole numbers. The pairs'
+// large programs go without Gomory cuts, whose rows there span thousands of
+// columns and slow every LP more than they lift the bound (measured).
+void prepareSearch(CbcModel& model, const SearchGuard& guard, bool withGomoryCuts);
 
-// CBC's proof counts only when its search ran as meant: finished, or
-// stopped by the node limit or by SearchGuard.
+// Strong branching runs its trial LPs out of reach of the budget, and on a
+// large camp's many tied choices spends minutes on one node; branching on
+// pseudo-costs from the start proves the same camps sooner.
+void branchOnPseudoCosts(CbcModel& model);
+
+// The program as an LP file, for the cbc command to solve on its own.
+std::string lpTextOf(const Program& p);
+
+// CBC's proof counts only when its search ran as meant: finished (the
+// first LP was solved before, so a relaxation "not feasible" means worse
+// than the start), or stopped by the node limit or by SearchGuard.
 bool searchRanAsMeant(CbcModel& model);
 
 #endif

@@ -1,8 +1,6 @@
 #include "solve/exact_program.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -10,14 +8,11 @@
 
 #include <CbcModel.hpp>
 #include <ClpSimplex.hpp>
-#include <CglClique.hpp>
-#include <CglGomory.hpp>
-#include <CglProbing.hpp>
 #include <CoinError.hpp>
-#include <CoinPackedMatrix.hpp>
 #include <CoinWarmStartBasis.hpp>
 #include <OsiClpSolverInterface.hpp>
 
+#include "solve/cbc_search.h"
 #include "solve/integer_program.h"
 #include "solve/search_guards.h"
 #include "solve/staged_program.h"
@@ -34,25 +29,6 @@ constexpr int kLargeCamp = 500;
 bool forLargeCamps(const CampOptions& camp, ExactMethod method) {
     if (method == ExactMethod::BySize) return camp.camperCount() >= kLargeCamp;
     return method == ExactMethod::ForLargeCamps;
-}
-
-// Silent, with the cuts that suit yes-or-no choices grouped in "at most
-// one" rows, and guarded by SearchGuard. The model keeps copies of the
-// generators and the handler.
-void prepareSearch(CbcModel& model, const SearchGuard& guard) {
-    model.setLogLevel(0);
-    model.messageHandler()->setLogLevel(0);
-    model.solver()->messageHandler()->setLogLevel(0);
-    model.solver()->setHintParam(OsiDoReducePrint, true, OsiHintTry);
-    CglProbing probing;
-    CglGomory gomory;
-    CglClique clique;
-    clique.setStarCliqueReport(false);
-    clique.setRowCliqueReport(false);
-    model.addCutGenerator(&probing, -1, "Probing");
-    model.addCutGenerator(&gomory, -1, "Gomory");
-    model.addCutGenerator(&clique, -1, "Clique");
-    model.passInEventHandler(&guard);
 }
 
 // One stage's program: its figure is the score's in that stage (unmet
@@ -131,23 +107,6 @@ bool firstLpReachesBound(const Program& p, const CampOptions& camp,
     return true;
 }
 
-// CBC's proof counts only when its search ran as meant: finished (the
-// first LP was solved before, so a relaxation "not feasible" means worse
-// than the seed), or stopped by the node limit or by SearchGuard.
-bool searchRanAsMeant(CbcModel& model) {
-    if (model.isInitialSolveAbandoned()) return false;
-    switch (model.secondaryStatus()) {
-        case 0:  // search completed
-        case 1:  // no better solution than the seed
-        case 2:  // stopped on the allowable gap
-        case 3:  // stopped on the node limit
-        case 5:  // stopped by SearchGuard
-            return true;
-        default:
-            return false;
-    }
-}
-
 // How far off CLP's objective may be read. Its rounding grows with the
 // figures it adds: the constant added back, or, in the tight program, the
 // weighted unmet in the objective itself. So the slack grows with the
@@ -179,17 +138,6 @@ LpOptimum lpOptimumOf(const Program& p, const OsiClpSolverInterface& solver) {
 }
 
 // The program as CLP holds it, with yes-or-no columns.
-void loadProgram(const Program& p, OsiClpSolverInterface& solver) {
-    CoinPackedMatrix rows(false, p.entryRow.data(), p.entryColumn.data(), p.entryFactor.data(),
-                          static_cast<CoinBigIndex>(p.entryFactor.size()));
-    // Columns that no row mentions still belong to the program.
-    rows.setDimensions(static_cast<int>(p.rowLower.size()), static_cast<int>(p.cost.size()));
-    solver.messageHandler()->setLogLevel(0);
-    solver.loadProblem(rows, p.columnLower.data(), p.columnUpper.data(), p.cost.data(),
-                       p.rowLower.data(), p.rowUpper.data());
-    solver.setInteger(p.integers.data(), static_cast<int>(p.integers.size()));
-}
-
 // A large camp's LPs are highly degenerate (every camper's choices tie on
 // their bounds) and the plain dual simplex stalls on them; perturbed, it
 // does not (measured: faster than the primal as well). Its tens of
@@ -255,7 +203,7 @@ StageResult solveStage(const CampOptions& camp, const Assignment& seed, const St
     Program p = buildProgram(camp, seed, large);
     restrictToStage(p, camp, stage.index, stage.optima, stage.fixed);
     OsiClpSolverInterface solver;
-    loadProgram(p, solver);
+    loadIntoSolver(p, solver);
     WorkMeter meter(control);
     // Out of work: nothing beyond the known bound.
     if (!solveFirstLp(p, solver, large, stage.index > 0, meter)) {
@@ -274,17 +222,9 @@ StageResult solveStage(const CampOptions& camp, const Assignment& seed, const St
 
     CbcModel model(solver);
     meter.startSearch();
-    prepareSearch(model, SearchGuard(static_cast<double>(knownBound) - p.constant, meter));
+    prepareSearch(model, SearchGuard(static_cast<double>(knownBound) - p.constant, meter), true);
     model.setMaximumNodes(std::max(0, control.budget.searchNodes));
-    // Strong branching runs its trial LPs out of reach of any budget check,
-    // and on a large camp's many tied choices it spends minutes on one node;
-    // branching on pseudo-costs from the start proves the same camps sooner.
-    if (large) {
-        model.setNumberStrong(0);
-        model.setNumberBeforeTrust(0);
-    }
-    // Scores are whole numbers: a gap below 1 leaves nothing better.
-    model.setAllowableGap(0.999);
+    if (large) branchOnPseudoCosts(model);
     std::vector<double> startValues = columnsOf(p, camp, seed);
     model.setBestSolution(startValues.data(), static_cast<int>(startValues.size()),
                           best - p.constant, true);
@@ -363,18 +303,7 @@ ExactResult solveWithCbc(const CampOptions& camp, const Assignment& seed,
 ProgramText exactProgramText(const CampOptions& camp, const Assignment& seed,
                              ExactMethod method) {
     Program p = buildProgram(camp, seed, forLargeCamps(camp, method));
-    OsiClpSolverInterface solver;
-    loadProgram(p, solver);
-    ProgramText text{"", p.constant};
-    char* bytes = nullptr;
-    std::size_t size = 0;
-    FILE* stream = open_memstream(&bytes, &size);
-    if (!stream) return text;
-    solver.writeLpNative(stream, nullptr, nullptr, 1e-9, 10, 12, 0.0, false);
-    std::fclose(stream);
-    text.lp.assign(bytes, size);
-    std::free(bytes);
-    return text;
+    return {lpTextOf(p), p.constant};
 }
 
 ExactResult solveExactly(const CampOptions& camp, const Assignment& seed,

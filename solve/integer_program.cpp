@@ -146,21 +146,6 @@ Program tightProgram(const CampOptions& camp) {
     return p;
 }
 
-// A camper none of whose names a slot offers leaves that slot unmet in
-// every assignment.
-long long forcedUnmet(const CampOptions& camp) {
-    long long unmet = 0;
-    for (const std::vector<NameOption>& names : camp.campers) {
-        bool inA = false, inB = false;
-        for (const NameOption& name : names) {
-            inA = inA || name.groupA >= 0;
-            inB = inB || name.groupB >= 0;
-        }
-        unmet += !inA + !inB;
-    }
-    return unmet;
-}
-
 // Each entry's minimum and maximum as one row on its head count, where
 // either can bind.
 void addHardTrackRows(const CampOptions& camp, bool slotA, Program& p) {
@@ -192,6 +177,19 @@ Program hardProgram(const CampOptions& camp, long long forced) {
 }
 
 }  // namespace
+
+long long forcedUnmet(const CampOptions& camp) {
+    long long unmet = 0;
+    for (const std::vector<NameOption>& names : camp.campers) {
+        bool inA = false, inB = false;
+        for (const NameOption& name : names) {
+            inA = inA || name.groupA >= 0;
+            inB = inB || name.groupB >= 0;
+        }
+        unmet += !inA + !inB;
+    }
+    return unmet;
+}
 
 Program buildProgram(const CampOptions& camp, const Assignment& seed, bool demanding) {
     const long long forced = forcedUnmet(camp);

@@ -52,6 +52,10 @@ struct Program {
     }
 };
 
+// A camper none of whose names a slot offers leaves that slot unmet in
+// every assignment: this many unmet requirements no program can avoid.
+long long forcedUnmet(const CampOptions& camp);
+
 // The best-assignment problem as an integer program. With demanding, and
 // when the seed leaves no more unmet than the campers' choices force, the
 // program demands every other slot and bound and costs the places alone;

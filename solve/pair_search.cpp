@@ -190,7 +190,8 @@ private:
         WorkMeter& meter = work.meter();
         meter.startSearch();
         SearchGuard guard(static_cast<double>(search.bound) - p.constant, meter);
-        prepareSearch(model, guard, isLarge(rp));
+        prepareSearch(model, guard, !isLarge(rp));
+        if (isLarge(rp)) branchOnPseudoCosts(model);
         model.setMaximumNodes(std::max(0, left_.budget.searchNodes));
         const double figure = static_cast<double>(search.figure) - p.constant;
         if (incumbent) {

@@ -1,8 +1,6 @@
 #include "solve/request_solve.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -19,21 +17,6 @@ bool isFairest(const CampOptions& camp) { return camp.pairStage > 0; }
 
 std::size_t pairStage(const CampOptions& camp) {
     return static_cast<std::size_t>(camp.pairStage);
-}
-
-// A camper none of whose names a slot offers leaves that slot unmet in
-// every assignment.
-long long forcedUnmet(const CampOptions& camp) {
-    long long unmet = 0;
-    for (const std::vector<NameOption>& names : camp.campers) {
-        bool inA = false, inB = false;
-        for (const NameOption& name : names) {
-            inA = inA || name.groupA >= 0;
-            inB = inB || name.groupB >= 0;
-        }
-        unmet += !inA + !inB;
-    }
-    return unmet;
 }
 
 // What the seed's proof says of the pairs' figure, before any search: for
@@ -105,16 +88,5 @@ RequestProgramText requestProgramText(const CampOptions& camp, const CampSolutio
     const StagedCost held = weighted(camp, seed.score);
     const RequestProgram rp = buildRequestProgram(settingOf(camp, seed, held),
                                                   std::vector<char>(camp.campers.size(), 1));
-    OsiClpSolverInterface solver;
-    loadIntoSolver(rp.program, solver);
-    RequestProgramText text{"", rp.program.constant};
-    char* bytes = nullptr;
-    std::size_t size = 0;
-    FILE* stream = open_memstream(&bytes, &size);
-    if (!stream) return text;
-    solver.writeLpNative(stream, nullptr, nullptr, 1e-9, 10, 12, 0.0, false);
-    std::fclose(stream);
-    text.lp.assign(bytes, size);
-    std::free(bytes);
-    return text;
+    return {lpTextOf(rp.program), rp.program.constant};
 }
