@@ -20,48 +20,9 @@ import subprocess
 import sys
 import tempfile
 
+from camp_grids import fold, read_camper_rows, read_lines, read_tracks
+
 RANKS = 5
-
-
-def fold(name):
-    return name.rstrip(" ").upper()
-
-
-def read_lines(path):
-    with open(path, encoding="latin-1", newline="") as grid:
-        text = grid.read().replace("\r\n", "\n").replace("\r", "\n")
-    lines = text.split("\n")[1:]
-    while lines and lines[-1].strip(",") == "":
-        lines.pop()
-    return lines
-
-
-def read_tracks(path):
-    """Open entries as (folded name, minimum, maximum); canceled ones left out."""
-    entries = []
-    for line in read_lines(path):
-        cells = line.split(",")
-        if "*" in cells[0]:
-            continue
-        number = lambda cell: int(re.match(r"\s*(-?\d+)", cell).group(1))
-        entries.append((fold(cells[0]), number(cells[1]), number(cells[2])))
-    return entries
-
-
-def read_campers(path):
-    """Each camper's row cells and its distinct chosen names with their ranks."""
-    campers = []
-    for line in read_lines(path):
-        cells = line.split(",")
-        if cells[2].strip().lower() in ("adult", "na", "n/a"):
-            continue
-        choices = {}
-        for rank, choice in enumerate(cells[5:10]):
-            name = fold(choice)
-            if name != "BLANK" and name not in choices:
-                choices[name] = rank
-        campers.append((cells, choices))
-    return campers
 
 
 class Program:
@@ -180,7 +141,7 @@ def main():
     folder = sys.argv[5] if len(sys.argv) > 5 else tempfile.mkdtemp(prefix="fairest_")
     os.makedirs(folder, exist_ok=True)
     slots = [read_tracks(grids[0]), read_tracks(grids[1])]
-    campers = read_campers(grids[2])
+    campers = read_camper_rows(grids[2])
     optima = lexicographic_optimum(Program(campers, slots), folder)
 
     fairest = os.path.join(folder, "fairest.csv")

@@ -30,49 +30,15 @@ import zipfile
 
 from itertools import combinations
 
+from camp_grids import fold, read_camper_rows, read_lines, read_tracks
+
 UNCHOSEN_RANK = 4
-
-
-def fold(name):
-    return name.rstrip(" ").upper()
-
-
-def read_lines(path):
-    with open(path, encoding="latin-1", newline="") as grid:
-        text = grid.read().replace("\r\n", "\n").replace("\r", "\n")
-    lines = text.split("\n")[1:]
-    while lines and lines[-1].strip(",") == "":
-        lines.pop()
-    return lines
-
-
-def read_tracks(path):
-    """Open entries as (folded name, minimum, maximum); canceled ones left out."""
-    entries = []
-    for line in read_lines(path):
-        cells = line.split(",")
-        if "*" in cells[0]:
-            continue
-        number = lambda cell: int(re.match(r"\s*(-?\d+)", cell).group(1))
-        entries.append((fold(cells[0]), number(cells[1]), number(cells[2])))
-    return entries
 
 
 def read_campers(path):
     """Each camper's name, gender, grade and distinct chosen names with their ranks."""
-    campers = []
-    for line in read_lines(path):
-        cells = line.split(",")
-        if cells[2].strip().lower() in ("adult", "na", "n/a"):
-            continue
-        choices = {}
-        for rank, choice in enumerate(cells[5:10]):
-            name = fold(choice)
-            if name != "BLANK" and name not in choices:
-                choices[name] = rank
-        campers.append({"name": fold(cells[0]), "gender": cells[1], "grade": cells[2],
-                        "choices": choices})
-    return campers
+    return [{"name": fold(cells[0]), "gender": cells[1], "grade": cells[2], "choices": choices}
+            for cells, choices in read_camper_rows(path)]
 
 
 def value_matches(value, cell):
