@@ -9,6 +9,7 @@
 #include "solve/exact_program.h"
 #include "solve/orientation_flow.h"
 #include "solve/pair_flow.h"
+#include "four_track_camp.h"
 #include "summary_lines.h"
 #include "test_support.h"
 
@@ -163,26 +164,7 @@ TEST_F(BestAssignmentProperty, MatchesExhaustiveSearchOnTinyCamps) {
 // Tracks with room to spare in both slots and campers with real choices,
 // so that an assignment meeting everything often exists.
 Camp randomRoomyTinyCamp(std::mt19937& random) {
-    auto between = [&](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random);
-    };
-    const std::vector<std::string> names = {"Art", "Bow", "Cook", "Dance"};
-    Camp camp;
-    for (auto* slot : {&camp.trackAs, &camp.trackBs}) {
-        for (const std::string& name : names) {
-            if (between(0, 3) > 0) slot->push_back({name, between(0, 1), between(1, 3)});
-        }
-    }
-    for (int i = between(1, 4); i > 0; --i) {
-        std::vector<std::string> choices(5, "blank");
-        for (std::string& choice : choices) {
-            if (between(0, 5) > 0) choice = names[between(0, 3)];
-        }
-        camp.campers.push_back(
-            {"Camper" + std::to_string(i), choices[0], choices[1], choices[2], choices[3],
-             choices[4]});
-    }
-    return camp;
+    return randomFourTrackCamp(random, {1, 1, 4});
 }
 
 TEST_F(BestAssignmentProperty, DemandingProgramMatchesExhaustiveSearchWhereOnlyChoicesForceUnmet) {

@@ -6,6 +6,7 @@
 #include "camp_tables.h"
 #include "pair_judge.h"
 #include "solve/best_assignment.h"
+#include "four_track_camp.h"
 #include "summary_lines.h"
 #include "test_support.h"
 
@@ -13,29 +14,8 @@ namespace {
 
 const std::string kBullet = "\xE2\x80\xA2 ";
 
-// Tracks of four names, some in one slot only, with room or not; campers
-// with real choices and the cells the rules read.
-Camp randomTinyCamp(std::mt19937& random) {
-    auto between = [&](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random);
-    };
-    const std::vector<std::string> names = {"Art", "Bow", "Cook", "Dance"};
-    Camp camp;
-    for (auto* slot : {&camp.trackAs, &camp.trackBs}) {
-        for (const std::string& name : names) {
-            if (between(0, 3) > 0) slot->push_back({name, between(0, 2), between(1, 3)});
-        }
-    }
-    for (int i = between(2, 5); i > 0; --i) {
-        std::vector<std::string> choices(5, "blank");
-        for (std::string& choice : choices) {
-            if (between(0, 5) > 0) choice = names[between(0, 3)];
-        }
-        camp.campers.push_back({"Camper" + std::to_string(i), choices[0], choices[1],
-                                choices[2], choices[3], choices[4]});
-    }
-    return camp;
-}
+// Two to five campers, so that every camp has a pair to ask for.
+Camp randomTinyCamp(std::mt19937& random) { return randomFourTrackCamp(random, {2, 2, 5}); }
 
 // One to three rows of two or three campers, together or apart.
 std::vector<RawGroup> randomGroups(const CampTables& tables, std::mt19937& random) {
