@@ -152,7 +152,7 @@ PairFlow solvePairFlowSettlingFirst(const CampOptions& camp) {
             return assemble(camp, names, network, settled, firstPairs, weight, networks);
         }
     }
-    PairFlow grouped = solvePairFlowByGroups(camp);
+    PairFlow grouped = solvePairFlowByGroups(camp, names);
     grouped.networksSolved += networks;
     return grouped;
 }
