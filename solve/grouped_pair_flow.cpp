@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "solve/camper_groups.h"
+#include "solve/camper_threads.h"
 #include "solve/min_cost_flow.h"
 #include "solve/pair_flow.h"
 #include "solve/pair_network.h"
@@ -86,6 +87,12 @@ FirstPrices firstPrices(const CampOptions& camp, const NameNodes& names, long lo
     return first;
 }
 
+// A camper the proof fails for the first time keeps the options of its
+// pairs within this much of its cheapest, in the first stage, at the new
+// prices; the second time, every option. Prices rarely move by more than a
+// choice between networks, and fewer options make far fewer groups.
+constexpr long long kFailedMargin = 1;
+
 // What the rounds know of each camper: the options it keeps, whether it
 // may still be settled, whether it is in the network's groups and, if not,
 // the pair it is settled in.
@@ -94,20 +101,35 @@ struct CamperState {
     std::vector<char> settleable;
     std::vector<char> grouped;
     std::vector<NamePair> settledPair;
+    std::vector<std::uint8_t> failures;
 
     explicit CamperState(std::size_t campers)
-        : kept(campers, 0), settleable(campers, 1), grouped(campers, 1), settledPair(campers) {}
+        : kept(campers, 0),
+          settleable(campers, 1),
+          grouped(campers, 1),
+          settledPair(campers),
+          failures(campers, 0) {}
 
     // Keeps the options of its cheapest pairs at these prices too, stage by
     // stage; settled while they are only one pair's. Prices are whole
     // numbers and so are costs, so most campers' cheapest pair is one of a
     // kind.
-    void update(const CampOptions& camp, const NameNodes& names, const PairPrices& prices,
-                long long weight, int i) {
-        const CheapestPairs cheapest = cheapestPairs(camp.campers[i], names, prices, weight);
+    void update(const CheapestPairs& cheapest, int i) {
         kept[i] |= cheapest.options;
         grouped[i] = !settleable[i] || kept[i] != optionsOf(cheapest.first);
         settledPair[i] = cheapest.first;
+    }
+
+    // The proof failed for the camper: it is never settled again.
+    void widen(const CampOptions& camp, const NameNodes& names, const PairPrices& prices,
+               long long weight, int i) {
+        settleable[i] = 0;
+        grouped[i] = 1;
+        if (++failures[i] > 1) {
+            kept[i] = 0xFF;
+            return;
+        }
+        kept[i] |= nearCheapestOptions(camp.campers[i], names, prices, weight, kFailedMargin);
     }
 
     void keepEverything(int i) {
@@ -116,6 +138,21 @@ struct CamperState {
         grouped[i] = 1;
     }
 };
+
+// Every camper's cheapest pairs at these prices, and whether its pair (if
+// given) is one of them.
+std::vector<CheapestPairs> cheapestOfAll(const CampOptions& camp, const NameNodes& names,
+                                         const PairPrices& prices, long long weight,
+                                         const std::vector<NamePair>* pairs) {
+    std::vector<CheapestPairs> cheapest(camp.campers.size());
+    forCampersInParallel(camp.camperCount(), [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            cheapest[i] = cheapestPairs(camp.campers[i], names, prices, weight,
+                                        pairs ? &(*pairs)[i] : nullptr);
+        }
+    });
+    return cheapest;
+}
 
 // One group's node and arcs: an arc per entry taking up to one unit of each
 // member, slot-only entries under a node of their own when there are two
@@ -248,10 +285,10 @@ GroupedNetwork solveGrouped(const CampOptions& camp, const NameNodes& names,
 }
 
 // The proof: at the network's prices every camper holds a cheapest pair
-// and every name a cheapest head count, stage by stage. Where it fails, the name becomes
-// contested and the camper keeps every option, never to be settled again;
-// the others keep what is cheapest at the new prices too. True when
-// nothing failed.
+// and every name a cheapest head count, stage by stage. Where it fails, the
+// name becomes contested and the camper widens its options, never to be
+// settled again; every camper also keeps what is cheapest at the new
+// prices. True when nothing failed.
 bool provenOrWidened(const CampOptions& camp, const NameNodes& names,
                      const GroupedNetwork& network, long long weight,
                      std::vector<char>& contested, CamperState& state) {
@@ -265,16 +302,13 @@ bool provenOrWidened(const CampOptions& camp, const NameNodes& names,
         contested[n] = 1;
         proven = false;
     }
-    for (int i = 0; i < camp.camperCount(); ++i) {
-        if (isCheapestPair(camp.campers[i], network.pairs[i], names, network.prices, weight)) {
-            continue;
-        }
-        state.keepEverything(i);
-        proven = false;
-    }
+    const std::vector<CheapestPairs> cheapest =
+        cheapestOfAll(camp, names, network.prices, weight, &network.pairs);
+    for (const CheapestPairs& found : cheapest) proven = proven && found.holdsCheapest;
     if (proven) return true;
     for (int i = 0; i < camp.camperCount(); ++i) {
-        state.update(camp, names, network.prices, weight, i);
+        if (!cheapest[i].holdsCheapest) state.widen(camp, names, network.prices, weight, i);
+        state.update(cheapest[i], i);
     }
     return false;
 }
@@ -282,12 +316,18 @@ bool provenOrWidened(const CampOptions& camp, const NameNodes& names,
 }  // namespace
 
 PairFlow solvePairFlowByGroups(const CampOptions& camp, int sampleCampers) {
-    const NameNodes names(camp);
+    return solvePairFlowByGroups(camp, NameNodes(camp), sampleCampers);
+}
+
+PairFlow solvePairFlowByGroups(const CampOptions& camp, const NameNodes& names,
+                               int sampleCampers) {
     const long long weight = unmetWeight(camp);
     FirstPrices first = firstPrices(camp, names, weight, std::max(1, sampleCampers));
     std::vector<char> contested = std::move(first.contested);
     CamperState state(camp.campers.size());
-    for (int i = 0; i < camp.camperCount(); ++i) state.update(camp, names, first.prices, weight, i);
+    const std::vector<CheapestPairs> cheapest =
+        cheapestOfAll(camp, names, first.prices, weight, nullptr);
+    for (int i = 0; i < camp.camperCount(); ++i) state.update(cheapest[i], i);
 
     PairFlow result;
     bool solved = false;

@@ -6,6 +6,8 @@
 #include "solve/assignment.h"
 #include "solve/camp_options.h"
 
+class NameNodes;
+
 // The two names a camper holds, the slots not yet decided: indices into its
 // name options, kNoTrack for a slot left without a track.
 struct NamePair {
@@ -57,5 +59,8 @@ PairFlow solvePairFlowSettlingFirst(const CampOptions& camp);
 // come from the whole network of about sampleCampers campers (tests take
 // few, to see the later networks at work).
 PairFlow solvePairFlowByGroups(const CampOptions& camp, int sampleCampers = 20000);
+// The same, for a caller that has the camp's name nodes already.
+PairFlow solvePairFlowByGroups(const CampOptions& camp, const NameNodes& names,
+                               int sampleCampers = 20000);
 
 #endif

@@ -65,18 +65,37 @@ bool isCheapestPair(const std::vector<NameOption>& options, const NamePair& pair
 }
 
 CheapestPairs cheapestPairs(const std::vector<NameOption>& options, const NameNodes& names,
-                            const PairPrices& prices, long long weight) {
+                            const PairPrices& prices, long long weight, const NamePair* held) {
     const PricedOptions p = priced(options, names, prices, weight);
     CheapestPairs found;
-    const StagedCost cheapest = cheapestPair(options, p, [](int, int, const StagedCost&) {});
-    bool first = true;
+    StagedCost least{};
+    bool any = false;
     cheapestPair(options, p, [&](int j, int k, const StagedCost& cost) {
-        if (cost != cheapest) return;
+        if (any && least < cost) return;
+        if (!any || cost < least) {  // a new cheapest: the earlier ties no longer count
+            least = cost;
+            found.options = 0;
+            found.first = {j, k};
+            any = true;
+        }
         found.options |= optionsOf({j, k});
-        if (first) found.first = {j, k};
-        first = false;
     });
+    if (held) {
+        auto costOf = [&](int option) { return option == kNoTrack ? p.unplaced : p.of[option]; };
+        found.holdsCheapest = sum(costOf(held->first), costOf(held->second)) <= least;
+    }
     return found;
+}
+
+std::uint8_t nearCheapestOptions(const std::vector<NameOption>& options, const NameNodes& names,
+                                 const PairPrices& prices, long long weight, long long margin) {
+    const PricedOptions p = priced(options, names, prices, weight);
+    const long long least = cheapestPair(options, p, [](int, int, const StagedCost&) {})[0];
+    std::uint8_t near = 0;
+    cheapestPair(options, p, [&](int j, int k, const StagedCost& cost) {
+        if (cost[0] <= least + margin) near |= optionsOf({j, k});
+    });
+    return near;
 }
 
 std::uint8_t optionsOf(const NamePair& pair) {

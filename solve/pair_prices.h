@@ -28,14 +28,22 @@ bool isCheapestPair(const std::vector<NameOption>& options, const NamePair& pair
                     const NameNodes& names, const PairPrices& prices, long long weight);
 
 // At these prices: a bit for each of the camper's options that some
-// cheapest pair holds (cheapest stage by stage, as above), and the first
-// cheapest pair.
+// cheapest pair holds (cheapest stage by stage, as above), the first
+// cheapest pair and, where a held pair is given, whether it is a cheapest
+// one (isCheapestPair in the same pass).
 struct CheapestPairs {
     std::uint8_t options = 0;
     NamePair first;
+    bool holdsCheapest = false;
 };
 CheapestPairs cheapestPairs(const std::vector<NameOption>& options, const NameNodes& names,
-                            const PairPrices& prices, long long weight);
+                            const PairPrices& prices, long long weight,
+                            const NamePair* held = nullptr);
+
+// The bits of the options that pairs within margin of the cheapest hold, in
+// the first stage.
+std::uint8_t nearCheapestOptions(const std::vector<NameOption>& options, const NameNodes& names,
+                                 const PairPrices& prices, long long weight, long long margin);
 
 // The bits of the options a pair holds.
 std::uint8_t optionsOf(const NamePair& pair);

@@ -2,6 +2,7 @@
 // mostly keep their two best names.
 #include <algorithm>
 
+#include "solve/camper_threads.h"
 #include "solve/pair_flow.h"
 #include "solve/pair_network.h"
 #include "solve/pair_prices.h"
@@ -109,15 +110,22 @@ std::vector<char> firstSettled(const CampOptions& camp, const NameNodes& names,
 }
 
 // Frees every settled camper that some other pair would serve better at the
-// network's prices; returns how many were freed.
+// network's prices; returns how many were freed. The campers are judged on
+// a few threads, each its own.
 int freeMispriced(const CampOptions& camp, const NameNodes& names, const PairPrices& prices,
                   const std::vector<NamePair>& firstPairs, long long weight,
                   std::vector<char>& settled, std::vector<int>& settledUnits) {
+    std::vector<char> mispriced(settled.size(), 0);
+    forCampersInParallel(camp.camperCount(), [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            mispriced[i] = settled[i] &&
+                           !isCheapestPair(camp.campers[i], firstPairs[i], names, prices, weight);
+        }
+    });
     int freed = 0;
     for (int i = 0; i < camp.camperCount(); ++i) {
-        if (!settled[i]) continue;
+        if (!mispriced[i]) continue;
         const auto& options = camp.campers[i];
-        if (isCheapestPair(options, firstPairs[i], names, prices, weight)) continue;
         settled[i] = 0;
         --settledUnits[names.indexOf(options[firstPairs[i].first])];
         --settledUnits[names.indexOf(options[firstPairs[i].second])];
@@ -152,7 +160,7 @@ PairFlow solvePairFlowSettlingFirst(const CampOptions& camp) {
             return assemble(camp, names, network, settled, firstPairs, weight, networks);
         }
     }
-    PairFlow grouped = solvePairFlowByGroups(camp);
+    PairFlow grouped = solvePairFlowByGroups(camp, names);
     grouped.networksSolved += networks;
     return grouped;
 }
