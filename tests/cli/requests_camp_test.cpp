@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "output/workbook_reader.h"
+#include "output_grid_rows.h"
 #include "test_support.h"
 
 namespace {
@@ -26,13 +27,7 @@ struct Held {
 };
 std::vector<std::pair<std::string, Held>> heldTracks(const std::string& grid) {
     std::vector<std::pair<std::string, Held>> rows;
-    std::istringstream lines(grid);
-    std::string line;
-    std::getline(lines, line);
-    while (std::getline(lines, line)) {
-        std::vector<std::string> cells;
-        std::istringstream row(line);
-        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+    for (const std::vector<std::string>& cells : outputGridRows(grid)) {
         rows.push_back({cells[0], {cells[2], cells[1], cells[10], cells[11]}});
     }
     return rows;

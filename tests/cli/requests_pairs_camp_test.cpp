@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "output/workbook_reader.h"
+#include "output_grid_rows.h"
 #include "test_support.h"
 
 namespace {
@@ -37,13 +38,7 @@ const std::map<int, Row> kRows = {
 // Each camper's Track A and Track B cells in an output grid.
 std::map<std::string, std::pair<std::string, std::string>> tracksOf(const std::string& grid) {
     std::map<std::string, std::pair<std::string, std::string>> tracks;
-    std::istringstream lines(grid);
-    std::string line;
-    std::getline(lines, line);
-    while (std::getline(lines, line)) {
-        std::vector<std::string> cells;
-        std::istringstream row(line);
-        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+    for (const std::vector<std::string>& cells : outputGridRows(grid)) {
         tracks[cells[0]] = {cells[10], cells[11]};
     }
     return tracks;
