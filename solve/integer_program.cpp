@@ -23,14 +23,10 @@ void addCamperColumns(const CampOptions& camp, long long saving, Program& p) {
     for (std::size_t c = 0; c < p.cost.size(); ++c) p.integers[c] = static_cast<int>(c);
 }
 
-// No name in both slots, at most one name per slot. With everySlotFilled, a
-// camper who has a name a slot offers holds exactly one there.
-void addCamperRows(Program& p, bool everySlotFilled) {
-    auto addSlotRow = [&](const std::vector<int>& in) {
-        std::vector<double> ones(in.size(), 1);
-        if (everySlotFilled && !in.empty()) p.addRow(in, ones, 1, 1);
-        if (!everySlotFilled && in.size() > 1) p.addRow(in, ones, -kUnbounded, 1);
-    };
+// For each camper, a row that keeps one name out of both slots, then
+// slotRows(columns in A, columns in B) for the rows of each slot.
+template <typename SlotRows>
+void forEachCamperSlots(Program& p, SlotRows slotRows) {
     for (std::size_t i = 0; i < p.columnA.size(); ++i) {
         std::vector<int> inA, inB;
         for (std::size_t j = 0; j < p.columnA[i].size(); ++j) {
@@ -39,9 +35,22 @@ void addCamperRows(Program& p, bool everySlotFilled) {
             if (b >= 0) inB.push_back(b);
             if (a >= 0 && b >= 0) p.addRow({a, b}, {1, 1}, -kUnbounded, 1);
         }
+        slotRows(inA, inB);
+    }
+}
+
+// No name in both slots, at most one name per slot. With everySlotFilled, a
+// camper who has a name a slot offers holds exactly one there.
+void addCamperRows(Program& p, bool everySlotFilled) {
+    auto addSlotRow = [&](const std::vector<int>& in) {
+        std::vector<double> ones(in.size(), 1);
+        if (everySlotFilled && !in.empty()) p.addRow(in, ones, 1, 1);
+        if (!everySlotFilled && in.size() > 1) p.addRow(in, ones, -kUnbounded, 1);
+    };
+    forEachCamperSlots(p, [&](const std::vector<int>& inA, const std::vector<int>& inB) {
         addSlotRow(inA);
         addSlotRow(inB);
-    }
+    });
 }
 
 // Head count of each group as the columns that put a camper in it.
@@ -123,17 +132,10 @@ void addTightCamperRows(long long weight, Program& p) {
         p.cheapestOfSlotRow.push_back({static_cast<int>(p.rowLower.size()), cheapest});
         p.addRow(in, std::vector<double>(in.size(), 1), 1, 1);
     };
-    for (std::size_t i = 0; i < p.columnA.size(); ++i) {
-        std::vector<int> inA, inB;
-        for (std::size_t j = 0; j < p.columnA[i].size(); ++j) {
-            int a = p.columnA[i][j], b = p.columnB[i][j];
-            if (a >= 0) inA.push_back(a);
-            if (b >= 0) inB.push_back(b);
-            if (a >= 0 && b >= 0) p.addRow({a, b}, {1, 1}, -kUnbounded, 1);
-        }
+    forEachCamperSlots(p, [&](const std::vector<int>& inA, const std::vector<int>& inB) {
         addSlotRow(inA, p.noTrackA);
         addSlotRow(inB, p.noTrackB);
-    }
+    });
 }
 
 Program tightProgram(const CampOptions& camp) {
