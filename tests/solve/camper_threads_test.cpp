@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <new>
 #include <vector>
 
 TEST(CamperThreads, EveryCamperOnce) {
@@ -20,4 +21,15 @@ TEST(CamperThreads, EveryCamperOnce) {
         for (const std::atomic<int>& times : seen) wrong += times != 1;
         EXPECT_EQ(wrong, 0) << count << " campers";
     }
+}
+
+// Memory running out on another thread must reach the caller, to be
+// reported, rather than end the program.
+TEST(CamperThreads, AFailureOnAnyThreadReachesTheCaller) {
+    const int count = 1000003;
+    EXPECT_THROW(forCampersInParallel(count,
+                                      [&](int, int end) {
+                                          if (end == count) throw std::bad_alloc();
+                                      }),
+                 std::bad_alloc);
 }
