@@ -11,11 +11,16 @@ const char* const kFewestUnmet = "No assignment meets every minimum, maximum and
 // The pairs' stage runs only once every choice's count is proven.
 const char* const kEveryChoice = "5th, 4th, 3rd and 2nd";
 
+// "1 pair not kept in a track time", "4 pairs not kept in a track time"
+std::string pairsNotKept(long long count) {
+    return std::to_string(count) + (count == 1 ? " pair" : " pairs") + " not kept in a track time";
+}
+
 // "1251, and 4 pairs not kept in a track time at 2 each: 1259 in all"
 std::string bestTotalFigures(const CampOptions& camp, const RequestSolution& solution) {
     std::ostringstream text;
-    text << solution.score.happy << ", and " << solution.pairs.total()
-         << " pairs not kept in a track time at " << camp.pairCost
+    text << solution.score.happy << ", and " << pairsNotKept(solution.pairs.total()) << " at "
+         << camp.pairCost
          << " each: " << solution.score.happy + camp.pairCost * solution.pairs.total()
          << " in all";
     return text.str();
@@ -46,8 +51,8 @@ std::string bestTotalLine(const CampOptions& camp, const RequestSolution& soluti
     } else if (fewestUnmet >= score.unmet) {
         line << kFewestUnmet << "this one leaves " << score.unmet
              << " unmet, the fewest possible, but its total of " << total << " (Happy Number "
-             << score.happy << ", and " << solution.pairs.total()
-             << " pairs not kept in a track time at " << camp.pairCost
+             << score.happy << ", and " << pairsNotKept(solution.pairs.total()) << " at "
+             << camp.pairCost
              << " each) is not proven optimal (gap " << total - (bound - weight * score.unmet)
              << ").\n";
     } else {
@@ -74,9 +79,9 @@ std::string fairestLine(const CampOptions& camp, const RequestSolution& solution
         line << ", then the fewest pairs not kept in a track time (" << notKept << ")"
              << (solution.score.unmet == 0 ? ", proven optimal.\n" : ".\n");
     } else {
-        line << (solution.score.unmet == 0 ? ", proven, but its " : ", but its ") << notKept
-             << " pairs not kept in a track time are not proven the fewest (gap " << gap
-             << ").\n";
+        line << (solution.score.unmet == 0 ? ", proven, but its " : ", but its ")
+             << pairsNotKept(notKept) << (notKept == 1 ? " is" : " are")
+             << " not proven the fewest (gap " << gap << ").\n";
     }
     return line.str();
 }

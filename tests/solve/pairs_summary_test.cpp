@@ -39,6 +39,9 @@ TEST(PairsSummary, TheBestTotalWeighsThePairsAndSaysHowFarTheProofGot) {
                                "each) is not proven optimal (gap 10).\n"},
         {solution(false, 3, 30, 4, 101 + 100),
          "The best assignment found leaves 3 unmet, not proven the fewest possible (gap 2).\n"},
+        {solution(true, 0, 30, 1, 32),
+         "Best total Happy Number: 30, and 1 pair not kept in a track time at 2 each: 32 in "
+         "all, proven optimal.\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(pairsSummary(camp, CampSolution(), c.solution), kBullet + c.line);
@@ -69,6 +72,9 @@ TEST(PairsSummary, TheFairestCountsThePairsLast) {
          std::string(kUnmet) + "this one leaves 1 unmet, the fewest possible, and then gives "
                                "the fewest 5th, 4th, 3rd and 2nd choices, but its 5 pairs not "
                                "kept in a track time are not proven the fewest (gap 1).\n"},
+        {solution(false, 0, 9, 1, 0, stage),
+         "Fairest assignment found: fewest 5th, 4th, 3rd and 2nd choices, proven, but its 1 "
+         "pair not kept in a track time is not proven the fewest (gap 1).\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(pairsSummary(camp, CampSolution(), c.solution), kBullet + c.line);

@@ -55,7 +55,8 @@ protected:
         if (weight == 0) return provenLine(raw.happy);
         const long long notKept = rawPairsNotKept(tables, requests_);
         return kBullet + "Best total Happy Number: " + std::to_string(raw.happy) + ", and " +
-               std::to_string(notKept) + " pairs not kept in a track time at " +
+               std::to_string(notKept) + (notKept == 1 ? " pair" : " pairs") +
+               " not kept in a track time at " +
                std::to_string(weight) + " each: " + std::to_string(raw.happy + weight * notKept) +
                " in all, proven optimal.\n";
     }
